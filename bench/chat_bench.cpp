@@ -103,7 +103,7 @@ struct FullMessageCache {
         const qint64 id = chat * 1000 + (kMessagesPerChat - i);  // newest first
         page.append(halvoren::api::MessageResponse::fromJson(messageJson(chat, id)));
       }
-      QCoro::waitFor(cache->writeFirstPage(chat, page));
+      QCoro::waitFor(cache->writeFirstPage(chat, page, cache->ticket()));
     }
   }
 };

@@ -336,12 +336,12 @@ struct ChatsTab {
       entries.append(api::ChatListItemResponse::fromJson(chatRowJson(id)));
     QCoro::waitFor(rows->writeFirstPage(entries, chatsDao->ticket()));
     auto meta = std::make_shared<ChatConversationCache>(std::make_shared<ChatMetaDao>(db), clock);
-    QCoro::waitFor(meta->writeMeta(api::ChatResponse::fromJson(chatJson())));
+    QCoro::waitFor(meta->writeMeta(api::ChatResponse::fromJson(chatJson()), meta->ticket()));
     auto messages =
         std::make_shared<ChatMessageCache>(std::make_shared<ChatMessagesDao>(db), clock, ChatMediaEvictor());
     QList<api::MessageResponse> page;
     for (int i = kMessages - 1; i >= 0; --i) page.append(api::MessageResponse::fromJson(messageJson(i)));
-    QCoro::waitFor(messages->writeFirstPage(kOpenedChat, page));
+    QCoro::waitFor(messages->writeFirstPage(kOpenedChat, page, messages->ticket()));
   }
 
   VirtualListView* rows() const { return pane->chats()->rowsView()->listView(); }

@@ -372,8 +372,8 @@ TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksCachedTabsUnreadCounts
       {.mediaUploadId = 40, .messageId = 9, .payload = u"{}"_s, .sentAtMs = 1}};
   const QList<ChatLinkCacheItem> links{{.messageId = 9, .payload = u"{}"_s, .sentAtMs = 1}};
   runAsync([&]() -> QCoro::Task<> {
-    co_await content->cacheMediaPage(5, u"media"_s, media);
-    co_await content->cacheLinkPage(5, links);
+    co_await content->cacheMediaPage(5, u"media"_s, media, content->ticket());
+    co_await content->cacheLinkPage(5, links, content->ticket());
   });
   ASSERT_EQ(runAsync([&]() { return content->getLinkPage(5); }).size(), 1);
   auto files = container.read(outboxFileStoreProvider);

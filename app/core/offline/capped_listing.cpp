@@ -33,11 +33,11 @@ QCoro::Task<ListingProgress> ListingProgress::read(KvDao& kv, QString key) {
   co_return decode(co_await kv.getString(key));
 }
 
-QCoro::Task<> ListingProgress::write(KvDao& kv, QString key, ListingProgress progress) {
+QCoro::Task<> ListingProgress::write(KvDao& kv, QString key, ListingProgress progress, WriteTicket ticket) {
   if (!progress.resumeAt)
     co_await kv.remove(key);
   else
-    co_await kv.setString(key, progress.encode());
+    co_await kv.setStringFor(key, progress.encode(), ticket);
 }
 
 QCoro::Task<ListingPass> readListingPass(ListingFetch fetch, int maxPages, std::optional<QString> from,
@@ -82,7 +82,8 @@ QList<qint64> listingIds(const QStringList& keys) {
 }
 
 QCoro::Task<> syncCappedListing(std::shared_ptr<KvDao> kv, QString key, ListingFetch fetch, int maxPages,
-                                SessionStamp stamp, QString workspaceId, std::function<ListingRead()> collect,
+                                SessionStamp stamp, WriteTicket ticket, QString workspaceId,
+                                std::function<ListingRead()> collect,
                                 std::function<void(ListingPass&)> adjust) {
   // GCC 12 miscompiles a co_await inside a conditional expression.
   ListingProgress before;
@@ -108,9 +109,9 @@ QCoro::Task<> syncCappedListing(std::shared_ptr<KvDao> kv, QString key, ListingF
   if (!stamp.holdsFor(workspaceId)) co_return;
   std::optional<QStringList> keep;
   if (outcome.reconcile) keep = outcome.keep;
-  QCoro::Task<> storing = read.store(std::move(keep));
+  QCoro::Task<> storing = read.store(std::move(keep), ticket);
   co_await std::move(storing);
-  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress);
+  if (kv && stamp.holdsFor(workspaceId)) co_await ListingProgress::write(*kv, key, outcome.progress, ticket);
 }
 
 }  // namespace halvoren

@@ -2,20 +2,23 @@
 // a pass stopped is kept (ListingProgress, in the key-value table) so that the next pass goes on from there,
 // with the keys of the rows listed so far, so that the pass that reaches the end can tell what the server no
 // longer has: a church above the cap converges in a few passes, while a listing cut short still deletes
-// nothing. Every pass stops, writing nothing, once the session it started in no longer holds.
+// nothing. Every pass stops, writing nothing, once the session it started in no longer holds: its stamp is
+// asked after each page, and its writes go with the ticket it took before its first page (WriteGate), which
+// the session reset ends before its first clear.
 //
 //   const ListingProgress before = co_await ListingProgress::read(*kv, key);
 //   const ListingPass pass = co_await readListingPass(fetch, 50, before.resumeAt, stamp, workspaceId);
 //   if (pass.end == ListingEnd::stale) co_return;
 //   const ListingOutcome outcome = listingOutcome(pass, before, keysOfThisPass);
-//   outcome.reconcile ? dao->reconcile(ws, rows, outcome.keep) : dao->upsertAll(ws, rows);
-//   co_await ListingProgress::write(*kv, key, outcome.progress);
+//   outcome.reconcile ? dao->reconcile(ws, rows, ticket, outcome.keep) : dao->upsertAll(ws, rows, ticket);
+//   co_await ListingProgress::write(*kv, key, outcome.progress, ticket);
 //
 // `fetch` reads one page from where it is told (none: the start), keeps its rows itself and says whether the
 // page was the last and where the next one starts. UI thread.
 #pragma once
 
 #include "app/core/auth/session_stamp.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/async/task.h"
 
@@ -44,8 +47,8 @@ struct ListingProgress {
   QString encode() const;
 
   static QCoro::Task<ListingProgress> read(KvDao& kv, QString key);
-  // An empty progress removes the key.
-  static QCoro::Task<> write(KvDao& kv, QString key, ListingProgress progress);
+  // An empty progress removes the key; a progress of a session that has ended is not written.
+  static QCoro::Task<> write(KvDao& kv, QString key, ListingProgress progress, WriteTicket ticket);
 };
 
 struct ListingPage {
@@ -97,7 +100,7 @@ QList<qint64> listingIds(const QStringList& keys);
 // session holds.
 struct ListingRead {
   QStringList seen;
-  std::function<QCoro::Task<>(std::optional<QStringList> keep)> store;
+  std::function<QCoro::Task<>(std::optional<QStringList> keep, WriteTicket ticket)> store;
 };
 
 // A whole pass of a mirror over a capped workspace listing: its progress read from `key` of `kv` (none: every
@@ -106,9 +109,12 @@ struct ListingRead {
 // caller, and the next pass then starts over; a session that changed stops it with nothing written. `adjust`
 // may move where a capped pass goes on (a listing by page numbers reads its last page again).
 //
-//   co_await syncCappedListing(kv, u"groups:listing:"_s + ws, fetch, 5, stamp, ws, [&] { return read; });
+// `ticket` was taken with the stamp, before the first page: every write of the pass goes with it.
+//
+//   co_await syncCappedListing(kv, u"groups:listing:"_s + ws, fetch, 5, stamp, ticket, ws, [&] { return read; });
 QCoro::Task<> syncCappedListing(std::shared_ptr<KvDao> kv, QString key, ListingFetch fetch, int maxPages,
-                                SessionStamp stamp, QString workspaceId, std::function<ListingRead()> collect,
+                                SessionStamp stamp, WriteTicket ticket, QString workspaceId,
+                                std::function<ListingRead()> collect,
                                 std::function<void(ListingPass&)> adjust = {});
 
 }  // namespace halvoren

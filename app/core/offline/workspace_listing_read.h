@@ -27,11 +27,11 @@ namespace halvoren {
 // Stores one pass's rows: with `keep`, the listing was seen whole and the rows neither here nor in it go.
 template <typename Dao, typename Row>
 QCoro::Task<> storeWorkspaceListingRows(std::shared_ptr<Dao> dao, QString workspaceId, QList<Row> rows,
-                                        std::optional<QStringList> keep) {
+                                        std::optional<QStringList> keep, WriteTicket ticket) {
   if (keep) {
-    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(*keep));
+    co_await dao->reconcile(workspaceId, std::move(rows), ticket, listingIds(*keep));
   } else if (!rows.isEmpty()) {
-    co_await dao->upsertAll(workspaceId, std::move(rows));
+    co_await dao->upsertAll(workspaceId, std::move(rows), ticket);
   }
 }
 
@@ -47,8 +47,9 @@ ListingRead workspaceListingRead(std::shared_ptr<Dao> dao, QString workspaceId, 
     rows.append(makeRow(item));
     read.seen.append(QString::number(item.id));
   }
-  read.store = [dao = std::move(dao), workspaceId, rows = std::move(rows)](std::optional<QStringList> keep) {
-    return storeWorkspaceListingRows(dao, workspaceId, rows, std::move(keep));
+  read.store = [dao = std::move(dao), workspaceId, rows = std::move(rows)](std::optional<QStringList> keep,
+                                                                           WriteTicket ticket) {
+    return storeWorkspaceListingRows(dao, workspaceId, rows, std::move(keep), ticket);
   };
   return read;
 }

@@ -47,7 +47,7 @@ class ContactsSearchSourceTest : public testing::DbTestBase {
                                      {.username = ColumnValue<QString>::ofNullable(username),
                                       .title = ColumnValue<QString>::ofNullable(title),
                                       .workspaceIdsCsv = ColumnValue<QString>::ofNullable(workspaces)})};
-    runAsync([&]() -> QCoro::Task<> { co_await dao_->applyDeltaPage(rows, {}); });
+    runAsync([&]() -> QCoro::Task<> { co_await dao_->applyDeltaPage(rows, {}, dao_->ticket()); });
   }
   QList<SearchHit> search(ContactsSearchSource& source, const QString& q) {
     return runAsync([&]() -> QCoro::Task<QList<SearchHit>> { co_return co_await source.search(q, 20); });

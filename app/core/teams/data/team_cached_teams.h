@@ -80,8 +80,8 @@ QCoro::Task<> syncTeamListing(TeamListingTarget<Dao> to, ListPage listPage, MapF
                                 [&](const Response& item) { return rowOf(workspaceId, item, now); });
   };
   const QString key = to.keyPrefix + to.workspaceId;
-  co_await syncCappedListing(std::move(to.kv), key, std::move(fetch), to.maxPages, to.stamp, to.workspaceId,
-                             std::move(collect));
+  co_await syncCappedListing(std::move(to.kv), key, std::move(fetch), to.maxPages, to.stamp, to.ticket,
+                             to.workspaceId, std::move(collect));
 }
 
 }  // namespace halvoren

@@ -106,7 +106,7 @@ class TeamListingTest : public testing::SessionFixture {
   // Puts `rows` in `workspace` in place of what it held.
   void store(const QString& workspace, const QList<typename Team::Row>& rows) {
     auto dao = Team::dao(*container);
-    run([&]() -> QCoro::Task<> { co_await dao->reconcile(workspace, rows); });
+    run([&]() -> QCoro::Task<> { co_await dao->reconcile(workspace, rows, dao->ticket()); });
   }
   // Rows of teams 1..count in `workspace`, named "Old <id>"; any earlier rows of it go.
   void seed(int count, const QString& workspace = QStringLiteral("1")) {

@@ -14,6 +14,7 @@
 
 #include "app/core/api/idempotency_attempts.h"
 #include "app/core/auth/session_stamp.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/async/task.h"
 #include "foundation/json/json.h"
@@ -39,6 +40,7 @@ struct TeamListingTarget {
   std::shared_ptr<KvDao> kv;
   std::shared_ptr<foundation::Clock> clock;
   SessionStamp stamp;
+  WriteTicket ticket;  // taken with the stamp
   QString workspaceId;
   QString keyPrefix;
   int maxPages = 5;
@@ -69,6 +71,7 @@ class TeamRepositoryBase {
                                   .kv = kv_,
                                   .clock = clock_,
                                   .stamp = SessionStamp::take(session_),
+                                  .ticket = dao_->ticket(),
                                   .workspaceId = std::move(workspaceId),
                                   .keyPrefix = std::move(keyPrefix),
                                   .maxPages = maxPages};

@@ -9,10 +9,8 @@
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
-#include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/daos/reset/local_data_reset.h"
-#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
-#include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_test_support.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository.h"
@@ -41,14 +39,7 @@ class ChatCacheAfterSignOutTest : public testing::DbTestBase {
     ASSERT_TRUE(backend_.seed(u"demo"_s));
     ASSERT_TRUE(backend_.start());
     db_ = openDatabase();
-    std::vector<foundation::Override> overrides;
-    overrides.push_back(appDatabaseProvider.overrideWithValue(db_));
-    overrides.push_back(localDataResetStoresProvider.overrideWithValue(LocalDataResetStores{}));
-    overrides.push_back(
-        songBodySummarizerProvider.overrideWithValue([](const QString&) { return SongBodySummary{}; }));
-    overrides.push_back(searchQueryTokensProvider.overrideWithValue(
-        std::function<QStringList(const QString&)>([](const QString& q) { return QStringList{q}; })));
-    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    container_ = std::make_unique<foundation::ProviderContainer>(testing::localDataResetOverrides(db_));
   }
 
   std::shared_ptr<ChatRepository> repositoryOf(const BackendSession& session) {

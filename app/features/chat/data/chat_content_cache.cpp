@@ -38,44 +38,47 @@ QList<Item> decodeAll(const QList<Row>& rows) {
 
 ChatContentCache::ChatContentCache(std::shared_ptr<ChatContentCacheDao> dao) : dao_(std::move(dao)) {}
 
+WriteTicket ChatContentCache::ticket() const { return dao_->ticket(); }
+
 QCoro::Task<> ChatContentCache::cacheMediaPage(qint64 chatId, ChatMediaScope scope,
-                                               QList<ChatMediaItem> items) {
+                                               QList<ChatMediaItem> items, WriteTicket ticket) {
   if (items.isEmpty()) co_return;
   auto dao = dao_;
   QList<ChatMediaCacheItem> rows;
   rows.reserve(items.size());
   for (const ChatMediaItem& item : items) rows.append(mediaRow(item));
   try {
-    co_await dao->cacheMediaPage(chatId, toWire(scope), std::move(rows));
+    co_await dao->cacheMediaPage(chatId, toWire(scope), std::move(rows), ticket);
   } catch (const std::exception&) {
     // The cache only speeds up the next opening; the page itself was shown.
   }
 }
 
-QCoro::Task<> ChatContentCache::cacheLinkPage(qint64 chatId, QList<ChatLinkItem> items) {
+QCoro::Task<> ChatContentCache::cacheLinkPage(qint64 chatId, QList<ChatLinkItem> items, WriteTicket ticket) {
   if (items.isEmpty()) co_return;
   auto dao = dao_;
   QList<ChatLinkCacheItem> rows;
   rows.reserve(items.size());
   for (const ChatLinkItem& item : items) rows.append(linkRow(item));
   try {
-    co_await dao->cacheLinkPage(chatId, std::move(rows));
+    co_await dao->cacheLinkPage(chatId, std::move(rows), ticket);
   } catch (const std::exception&) {
   }
 }
 
-QCoro::Task<> ChatContentCache::prependMediaItem(qint64 chatId, ChatMediaItem item, ChatMediaScope scope) {
+QCoro::Task<> ChatContentCache::prependMediaItem(qint64 chatId, ChatMediaItem item, ChatMediaScope scope,
+                                                 WriteTicket ticket) {
   auto dao = dao_;
   try {
-    co_await dao->prependMediaItem(chatId, toWire(scope), mediaRow(item));
+    co_await dao->prependMediaItem(chatId, toWire(scope), mediaRow(item), ticket);
   } catch (const std::exception&) {
   }
 }
 
-QCoro::Task<> ChatContentCache::prependLinkItem(qint64 chatId, ChatLinkItem item) {
+QCoro::Task<> ChatContentCache::prependLinkItem(qint64 chatId, ChatLinkItem item, WriteTicket ticket) {
   auto dao = dao_;
   try {
-    co_await dao->prependLinkItem(chatId, linkRow(item));
+    co_await dao->prependLinkItem(chatId, linkRow(item), ticket);
   } catch (const std::exception&) {
   }
 }

@@ -40,6 +40,7 @@ QCoro::Task<ChatMediaPage> ChatContentRepository::listMedia(qint64 chatId, ChatM
                                                             std::optional<QString> cursor) {
   auto api = api_;
   auto cache = cache_;
+  const WriteTicket ticket = cache->ticket();
   api::ApiReply<api::ListChatMediaApiResponse> reply;
   try {
     reply = co_await api->listChatMedia(chatId, chatMediaScopeTypes(scope), std::move(cursor));
@@ -51,13 +52,15 @@ QCoro::Task<ChatMediaPage> ChatContentRepository::listMedia(qint64 chatId, ChatM
   for (const auto& wire : reply.data->data) page.items.append(ChatMediaItem::fromResponse(wire));
   page.nextCursor = reply.data->pagination.cursor;
   page.hasMore = reply.data->pagination.hasMore;
-  foundation::spawn(cache->cacheMediaPage(chatId, scope, page.items), QStringLiteral("[ChatContent]"));
+  foundation::spawn(cache->cacheMediaPage(chatId, scope, page.items, ticket),
+                    QStringLiteral("[ChatContent]"));
   co_return page;
 }
 
 QCoro::Task<ChatLinkPage> ChatContentRepository::listLinks(qint64 chatId, std::optional<QString> cursor) {
   auto api = api_;
   auto cache = cache_;
+  const WriteTicket ticket = cache->ticket();
   api::ApiReply<api::ListChatLinksApiResponse> reply;
   try {
     reply = co_await api->listChatLinks(chatId, std::move(cursor));
@@ -69,7 +72,7 @@ QCoro::Task<ChatLinkPage> ChatContentRepository::listLinks(qint64 chatId, std::o
   for (const auto& wire : reply.data->data) page.items.append(ChatLinkItem::fromResponse(wire));
   page.nextCursor = reply.data->pagination.cursor;
   page.hasMore = reply.data->pagination.hasMore;
-  foundation::spawn(cache->cacheLinkPage(chatId, page.items), QStringLiteral("[ChatContent]"));
+  foundation::spawn(cache->cacheLinkPage(chatId, page.items, ticket), QStringLiteral("[ChatContent]"));
   co_return page;
 }
 
@@ -86,12 +89,12 @@ QCoro::Task<QList<ChatLinkItem>> ChatContentRepository::getCachedLinks(qint64 ch
 QCoro::Task<> ChatContentRepository::prependMediaItem(qint64 chatId, ChatMediaItem item,
                                                       ChatMediaScope scope) {
   auto cache = cache_;
-  co_await cache->prependMediaItem(chatId, std::move(item), scope);
+  co_await cache->prependMediaItem(chatId, std::move(item), scope, cache->ticket());
 }
 
 QCoro::Task<> ChatContentRepository::prependLinkItem(qint64 chatId, ChatLinkItem item) {
   auto cache = cache_;
-  co_await cache->prependLinkItem(chatId, std::move(item));
+  co_await cache->prependLinkItem(chatId, std::move(item), cache->ticket());
 }
 
 }  // namespace halvoren

@@ -104,7 +104,7 @@ TEST_F(ChatContentRepositoryTest, UnreadableCachedRowsAreSkipped) {
       ChatMediaCacheItem{1, 10, u"{not json"_s, 0},
       ChatMediaCacheItem{2, 20, QString::fromUtf8(foundation::dumpJson(mediaJson(2, 20))), 0},
       ChatMediaCacheItem{3, 30, u"{\"mediaUploadId\":3}"_s, 0}};
-  runAsync([d = dao_, rows]() { return d->cacheMediaPage(5, u"media"_s, rows); });
+  runAsync([d = dao_, rows]() { return d->cacheMediaPage(5, u"media"_s, rows, d->ticket()); });
   EXPECT_EQ(uploadIds(cached(ChatMediaScope::media)), QList<qint64>{2});
 }
 

@@ -31,22 +31,24 @@ ChatConversationCache::ChatConversationCache(std::shared_ptr<ChatMetaDao> dao,
                                              std::shared_ptr<foundation::Clock> clock)
     : dao_(std::move(dao)), clock_(std::move(clock)) {}
 
-QCoro::Task<> ChatConversationCache::writeMeta(api::ChatResponse chat) {
+QCoro::Task<> ChatConversationCache::writeMeta(api::ChatResponse chat, WriteTicket ticket) {
   auto self = shared_from_this();
   try {
     co_await dao_->upsertMeta(chat.id, QString::fromUtf8(foundation::dumpJson(chat.toJson())),
-                              clock_->nowMs());
+                              clock_->nowMs(), ticket);
   } catch (...) {
   }
 }
 
 QCoro::Task<> ChatConversationCache::writeParticipants(qint64 chatId,
-                                                       QList<api::ChatParticipantResponse> participants) {
+                                                       QList<api::ChatParticipantResponse> participants,
+                                                       WriteTicket ticket) {
   auto self = shared_from_this();
   try {
     Json list = Json::array();
     for (const api::ChatParticipantResponse& p : participants) list.push_back(p.toJson());
-    co_await dao_->upsertParticipants(chatId, QString::fromUtf8(foundation::dumpJson(list)), clock_->nowMs());
+    co_await dao_->upsertParticipants(chatId, QString::fromUtf8(foundation::dumpJson(list)), clock_->nowMs(),
+                                      ticket);
   } catch (...) {
   }
 }

@@ -2,7 +2,8 @@
 // (`chat_meta`, `chat_participants`), so an opened chat shows its header and members before the server
 // answers.
 //
-//   co_await cache->writeMeta(reply.data->data);                 // after getConversation; never throws
+//   const WriteTicket ticket = cache->ticket();                  // before the chat is asked for
+//   co_await cache->writeMeta(reply.data->data, ticket);         // after getConversation; never throws
 //   std::optional<ChatConversation> c = co_await cache->read(chatId, rows);   // falls back to the list row
 //
 // The payloads are the server's own JSON (ChatResponse, a list of ChatParticipantResponse). A cached roster
@@ -33,8 +34,11 @@ class ChatConversationCache : public std::enable_shared_from_this<ChatConversati
  public:
   ChatConversationCache(std::shared_ptr<ChatMetaDao> dao, std::shared_ptr<foundation::Clock> clock);
 
-  QCoro::Task<> writeMeta(api::ChatResponse chat);
-  QCoro::Task<> writeParticipants(qint64 chatId, QList<api::ChatParticipantResponse> participants);
+  // `ticket` was taken before the request: an answer that lands after a sign-out or a switch writes nothing.
+  QCoro::Task<> writeMeta(api::ChatResponse chat, WriteTicket ticket);
+  QCoro::Task<> writeParticipants(qint64 chatId, QList<api::ChatParticipantResponse> participants,
+                                  WriteTicket ticket);
+  WriteTicket ticket() const { return dao_->ticket(); }
   // Never throws; none when neither cache knows the chat.
   QCoro::Task<std::optional<ChatConversation>> read(qint64 chatId, std::shared_ptr<ChatRowCache> rows);
 

@@ -18,11 +18,11 @@ class ChatConversationCacheTest : public testing::ChatRepositoryTestBase {
   }
   void cacheChat(const Json& chat, std::optional<Json> roster = std::nullopt) {
     const qint64 id = chat.at("id").get<qint64>();
-    foundation::testing::runTask(
-        metaDao->upsertMeta(id, QString::fromUtf8(foundation::dumpJson(chat)), clock->nowMs()));
+    foundation::testing::runTask(metaDao->upsertMeta(id, QString::fromUtf8(foundation::dumpJson(chat)),
+                                                     clock->nowMs(), metaDao->ticket()));
     if (roster) {
-      foundation::testing::runTask(
-          metaDao->upsertParticipants(id, QString::fromUtf8(foundation::dumpJson(*roster)), clock->nowMs()));
+      foundation::testing::runTask(metaDao->upsertParticipants(
+          id, QString::fromUtf8(foundation::dumpJson(*roster)), clock->nowMs(), metaDao->ticket()));
     }
   }
   std::optional<ChatConversation> cached(qint64 chatId) {
@@ -70,7 +70,7 @@ TEST_F(ChatConversationCacheTest, WhatTheCachedRowsYield) {
   EXPECT_TRUE(fromRow->historyVisibleToNewMembers);
   EXPECT_EQ(fromRow->description, std::nullopt);
 
-  foundation::testing::runTask(metaDao->upsertMeta(5, u"{broken"_s, clock->nowMs()));
+  foundation::testing::runTask(metaDao->upsertMeta(5, u"{broken"_s, clock->nowMs(), metaDao->ticket()));
   EXPECT_TRUE(cached(5)) << "a broken meta row falls back to the list row";
 }
 

@@ -58,6 +58,10 @@ void ChatMessageCache::queueLive(qint64 chatId, const Json& message) {
   } catch (...) {
     return;  // the cache is a best effort: the next first page brings it
   }
+  // A batch holds one session's messages: one that came before a sign-out or a switch is written (or
+  // dropped) before this one joins a new batch.
+  if (!live_.isEmpty() && !liveTicket_->holds()) writeQueuedLive();
+  if (live_.isEmpty()) liveTicket_ = dao_->ticket();
   live_.append(AppChatMessagesCompanion::insert(chatId, read.id, read.sentAt.millisecondsSinceEpoch(),
                                                 payloadOf(read), {.syncedAtMs = clock_->nowMs()}));
   if (live_.size() >= kLiveBatchRows) {
@@ -77,20 +81,24 @@ void ChatMessageCache::writeQueuedLive() {
   if (live_.isEmpty()) return;
   QList<AppChatMessagesCompanion> rows = std::exchange(live_, {});
   // Started now, so that its statement reaches the database ahead of the caller's.
-  foundation::spawn(writeLive(dao_, std::move(rows), clock_->nowMs()), QStringLiteral("[ChatMessageCache]"));
+  foundation::spawn(writeLive(dao_, std::move(rows), clock_->nowMs(), *liveTicket_),
+                    QStringLiteral("[ChatMessageCache]"));
 }
 
 QCoro::Task<> ChatMessageCache::writeLive(std::shared_ptr<ChatMessagesDao> dao,
-                                          QList<AppChatMessagesCompanion> rows, qint64 nowMs) {
+                                          QList<AppChatMessagesCompanion> rows, qint64 nowMs,
+                                          WriteTicket ticket) {
   try {
-    co_await dao->appendMessages(std::move(rows), nowMs);
+    co_await dao->appendMessages(std::move(rows), nowMs, ticket);
   } catch (...) {
     // Lost from the cache only; the server has them and the next first page brings them back.
   }
 }
 
+WriteTicket ChatMessageCache::ticket() const { return dao_->ticket(); }
+
 QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::MessageResponse> page,
-                                               std::optional<qint64> requestedAtMs) {
+                                               WriteTicket ticket, std::optional<qint64> requestedAtMs) {
   auto self = shared_from_this();
   writeQueuedLive();
   try {
@@ -102,7 +110,7 @@ QCoro::Task<> ChatMessageCache::writeFirstPage(qint64 chatId, QList<api::Message
                                                    message.sentAt.millisecondsSinceEpoch(),
                                                    payloadOf(message), {.syncedAtMs = now}));
     }
-    co_await dao_->cacheChatPage(chatId, std::move(rows), now, requestedAtMs);
+    co_await dao_->cacheChatPage(chatId, std::move(rows), now, ticket, requestedAtMs);
   } catch (...) {
     // The cache stays as it was; the page on screen came from the server anyway.
   }

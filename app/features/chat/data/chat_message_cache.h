@@ -2,7 +2,8 @@
 // message JSON in `chat_messages`, so that a chat opens at once from what it last showed.
 //
 //   auto cache = std::make_shared<ChatMessageCache>(messagesDao, clock, evictor);
-//   co_await cache->writeFirstPage(chatId, page.data);        // replaces, prunes, caps; never throws
+//   const WriteTicket ticket = cache->ticket();               // before the page is asked for
+//   co_await cache->writeFirstPage(chatId, page.data, ticket);   // replaces, prunes, caps; never throws
 //   QList<ChatMessage> shown = co_await cache->read(chatId, meId);   // newest first
 //
 // Writes go through ChatMessagesDao, whose one transaction per page keeps 50 messages per chat and 50 chats.
@@ -10,7 +11,8 @@
 // costs a transaction per batch rather than per message and a kill loses at most the batch being gathered:
 // a batch is written at the latest kLiveBatchDelay after its first message, or at once when it holds
 // kLiveBatchRows. Every other call writes the batch first, so it reads and changes what was queued before
-// it; so does the cache's destruction.
+// it; so does the cache's destruction. A batch is written under the ticket taken at its first message, so
+// messages that came in one session are never written into the next.
 //
 //   cache->queueLive(chatId, publication.json());             // a "message.created" of the chat's channel
 // Every operation but search() swallows its failures: the cache is a best effort and never fails its caller;
@@ -24,6 +26,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_chat_messages.h"
+#include "app/core/storage/db/write_gate.h"
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 #include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/domain/chat_message.h"
@@ -78,8 +81,12 @@ class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
   // refreshes the chat's recency and the caps.
   // With `requestedAtMs` (when the page was asked for), the live messages newer than the page that came
   // since then stay.
-  QCoro::Task<> writeFirstPage(qint64 chatId, QList<api::MessageResponse> page,
+  // `ticket` was taken before the page was asked for: a page answered after a sign-out or a switch writes
+  // nothing.
+  QCoro::Task<> writeFirstPage(qint64 chatId, QList<api::MessageResponse> page, WriteTicket ticket,
                                std::optional<qint64> requestedAtMs = std::nullopt);
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
   // Newest first; empty when nothing is cached or anything fails.
   QCoro::Task<QList<ChatMessage>> read(qint64 chatId, std::optional<qint64> currentUserId);
   // After an edit: new content and edit time, the removed attachments dropped, the type when one is given.
@@ -97,13 +104,14 @@ class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
 
  private:
   static QCoro::Task<> writeLive(std::shared_ptr<ChatMessagesDao> dao, QList<AppChatMessagesCompanion> rows,
-                                 qint64 nowMs);
+                                 qint64 nowMs, WriteTicket ticket);
 
   std::shared_ptr<ChatMessagesDao> dao_;
   std::shared_ptr<foundation::Clock> clock_;
   ChatMediaEvictor evictMedia_;
-  QList<AppChatMessagesCompanion> live_;  // the batch being gathered, in arrival order
-  foundation::Timer liveTimer_;           // due kLiveBatchDelay after the batch's first message
+  QList<AppChatMessagesCompanion> live_;   // the batch being gathered, in arrival order
+  std::optional<WriteTicket> liveTicket_;  // taken at the batch's first message
+  foundation::Timer liveTimer_;            // due kLiveBatchDelay after the batch's first message
 };
 
 }  // namespace halvoren

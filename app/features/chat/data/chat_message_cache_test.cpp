@@ -306,6 +306,19 @@ TEST_F(ChatLiveCacheTest, WhatReadsOrChangesTheCacheSeesTheQueuedMessages) {
   }
 }
 
+// A batch still gathering when the session ends holds the ended session's messages: the sign-out empties the
+// cache, and the batch due 250 ms after its first message must not put them back. A message after the end
+// starts a batch of the new session, which is written.
+TEST_F(ChatLiveCacheTest, ABatchGatheredBeforeTheSessionEndedIsNotWrittenAfterIt) {
+  live(4);
+  live(5);
+  db->writeGate().advance();  // the session reset's first step
+  live(6);
+  advance(ChatMessageCache::kLiveBatchDelay);
+  EXPECT_EQ(cachedIds(1), QList<qint64>{6})
+      << "the messages that came before the session ended were written after it";
+}
+
 TEST_F(ChatLiveCacheTest, WhatDoesNotReadAsAMessageIsSkipped) {
   Json noType = message(8, 8);
   noType.erase("type");

@@ -82,6 +82,7 @@ QCoro::Task<MessageHistoryPage> ChatRepository::loadHistory(qint64 chatId,
   auto p = parts_;
   const bool firstPage = !cursor && !threadRootMessageId;
   const qint64 requestedAtMs = p->clock->nowMs();
+  const WriteTicket ticket = p->messageCache->ticket();
   const auto reply = co_await chatCall(p->messages->getMessageHistory(chatId, cursor, threadRootMessageId));
   QList<api::MessageResponse> data;
   MessageHistoryPage page;
@@ -94,7 +95,8 @@ QCoro::Task<MessageHistoryPage> ChatRepository::loadHistory(qint64 chatId,
   for (const api::MessageResponse& message : data) {
     page.messages.append(ChatMessage::fromResponse(message, currentUserId));
   }
-  if (firstPage) foundation::spawn(p->messageCache->writeFirstPage(chatId, data, requestedAtMs), kArea);
+  if (firstPage)
+    foundation::spawn(p->messageCache->writeFirstPage(chatId, data, ticket, requestedAtMs), kArea);
   foundation::spawn(p->messageCache->evictDeletedAttachments(data), kArea);
   co_return page;
 }
@@ -271,9 +273,10 @@ QCoro::Task<std::optional<qint64>> ChatRepository::fetchUnreadTotal() {
 
 QCoro::Task<ChatConversation> ChatRepository::getConversation(qint64 chatId) {
   auto p = parts_;
+  const WriteTicket ticket = p->conversationCache->ticket();
   const auto reply = co_await chatCall(p->chats->getChat(chatId));
   if (!reply.data) throw ChatException::emptyResponse(u"Empty chat response"_s);
-  foundation::spawn(p->conversationCache->writeMeta(reply.data->data), kArea);
+  foundation::spawn(p->conversationCache->writeMeta(reply.data->data, ticket), kArea);
   co_return ChatConversation::fromResponse(reply.data->data);
 }
 
@@ -283,10 +286,11 @@ QCoro::Task<std::optional<ChatConversation>> ChatRepository::readCachedConversat
 
 QCoro::Task<QList<ChatParticipantInfo>> ChatRepository::listParticipants(qint64 chatId) {
   auto p = parts_;
+  const WriteTicket ticket = p->conversationCache->ticket();
   const auto reply = co_await chatCall(p->participants->listChatParticipants(chatId));
   const QList<api::ChatParticipantResponse> data =
       reply.data ? reply.data->data : QList<api::ChatParticipantResponse>();
-  foundation::spawn(p->conversationCache->writeParticipants(chatId, data), kArea);
+  foundation::spawn(p->conversationCache->writeParticipants(chatId, data, ticket), kArea);
   QList<ChatParticipantInfo> roster;
   roster.reserve(data.size());
   for (const api::ChatParticipantResponse& participant : data) {

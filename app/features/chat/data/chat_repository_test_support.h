@@ -178,7 +178,7 @@ class ChatRepositoryTestBase : public DbTestBase {
   void cacheRaw(qint64 chatId, qint64 messageId, int minute, const QString& payload) {
     foundation::testing::runTask(messagesDao->cacheChatPage(
         chatId, {AppChatMessagesCompanion::insert(chatId, messageId, minuteMs(minute), payload)},
-        clock->nowMs()));
+        clock->nowMs(), messagesDao->ticket()));
   }
   void cacheMessages(qint64 chatId, const std::vector<foundation::Json>& messages) {
     QList<AppChatMessagesCompanion> rows;
@@ -188,7 +188,8 @@ class ChatRepositoryTestBase : public DbTestBase {
           foundation::DateTime::parse(foundation::jsonString(m.at("sentAt"))).millisecondsSinceEpoch(),
           QString::fromUtf8(foundation::dumpJson(m))));
     }
-    foundation::testing::runTask(messagesDao->cacheChatPage(chatId, rows, clock->nowMs()));
+    foundation::testing::runTask(
+        messagesDao->cacheChatPage(chatId, rows, clock->nowMs(), messagesDao->ticket()));
   }
   QList<qint64> cachedChatIds() {
     QList<qint64> ids;

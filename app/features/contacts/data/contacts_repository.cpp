@@ -126,6 +126,7 @@ QCoro::Task<> ContactsRepository::runPasses(std::shared_ptr<Shared> shared) {
 // What one pass has gathered so far, for its page reader.
 struct ContactsRepository::PassState {
   SessionStamp stamp;
+  std::optional<WriteTicket> ticket;  // taken with the stamp, before the first page
   std::optional<QString> token;
   // Decided by the first page of a fresh pass; a pass going on with a cut-short snapshot is one.
   std::optional<bool> fullSnapshot;
@@ -157,7 +158,7 @@ QCoro::Task<ListingPage> ContactsRepository::readPage(std::shared_ptr<Shared> sh
     pass->collected.append(rows);
     pass->collectedRemovals.append(removals);
   } else if (!rows.isEmpty() || !removals.isEmpty()) {
-    co_await shared->dao->applyDeltaPage(std::move(rows), std::move(removals));
+    co_await shared->dao->applyDeltaPage(std::move(rows), std::move(removals), *pass->ticket);
   }
   if (!body.pagination.hasMore) {
     pass->nextToken = body.pagination.syncToken;
@@ -169,6 +170,7 @@ QCoro::Task<ListingPage> ContactsRepository::readPage(std::shared_ptr<Shared> sh
 QCoro::Task<> ContactsRepository::onePass(std::shared_ptr<Shared> shared) {
   auto pass = std::make_shared<PassState>();
   pass->stamp = SessionStamp::take(shared->session);
+  pass->ticket = shared->dao->ticket();
   pass->token = co_await shared->tokens->read();
   if (pass->token && co_await shared->dao->hasUnknownWorkspaceProvenance()) {
     co_await shared->tokens->clear();
@@ -205,13 +207,15 @@ QCoro::Task<> ContactsRepository::onePass(std::shared_ptr<Shared> shared) {
     // Only the whole address book, seen in one pass or over several, may take away what it does not list; a
     // cut-short snapshot keeps the rows beyond where it stopped and the next pass goes on from there.
     if (outcome.reconcile)
-      co_await shared->dao->reconcile(std::move(pass->collected), outcome.keep);
+      co_await shared->dao->reconcile(std::move(pass->collected), *pass->ticket, outcome.keep);
     else
-      co_await shared->dao->applyDeltaPage(std::move(pass->collected), std::move(pass->collectedRemovals));
-    if (kv && pass->stamp.holds()) co_await ListingProgress::write(*kv, kProgressKey, outcome.progress);
+      co_await shared->dao->applyDeltaPage(std::move(pass->collected), std::move(pass->collectedRemovals),
+                                           *pass->ticket);
+    if (kv && pass->stamp.holds())
+      co_await ListingProgress::write(*kv, kProgressKey, outcome.progress, *pass->ticket);
   }
   if (pass->nextToken && !pass->nextToken->isEmpty() && pass->stamp.holds())
-    co_await shared->tokens->write(*pass->nextToken);
+    co_await shared->tokens->write(*pass->nextToken, *pass->ticket);
 }
 
 QCoro::Task<PeerCard> ContactsRepository::fetchByUserId(qint64 userId) const {
@@ -255,11 +259,12 @@ QCoro::Task<Contact> ContactsRepository::updatePersonal(qint64 contactId, std::o
   request.firstName = std::move(firstName);
   request.lastName = std::move(lastName);
   request.phone = std::move(phone);
+  const WriteTicket ticket = shared->dao->ticket();
   const auto reply = co_await mapped(shared->api->updateContact(contactId, std::move(request)));
   if (!reply.data)
     throw ContactsException(ContactsErrorReason::unknown, u"Empty response from updateContact"_s);
   QList<AppContactsCompanion> rows{contactRowOf(reply.data->data)};
-  co_await shared->dao->applyDeltaPage(std::move(rows), QStringList());
+  co_await shared->dao->applyDeltaPage(std::move(rows), QStringList(), ticket);
   co_return contactFromDto(reply.data->data);
 }
 

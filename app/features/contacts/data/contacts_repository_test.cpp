@@ -35,8 +35,8 @@ class MemoryTokenStore final : public ContactsSyncTokenStore {
     std::optional<QString> copy = token;  // a member named in co_return would be moved from
     co_return copy;
   }
-  QCoro::Task<> write(QString t) override {
-    token = std::move(t);
+  QCoro::Task<> write(QString t, WriteTicket ticket) override {
+    if (ticket.holds()) token = std::move(t);
     co_return;
   }
   QCoro::Task<> clear() override {
@@ -122,7 +122,7 @@ class ContactsRepositoryTest : public testing::DbTestBase {
   void seed(const QList<Json>& contacts) {
     QList<AppContactsCompanion> rows;
     for (const Json& c : contacts) rows.append(contactRowOf(api::ContactResponse::fromJson(c)));
-    runAsync([d = dao_, rows]() { return d->applyDeltaPage(rows, {}); });
+    runAsync([d = dao_, rows]() { return d->applyDeltaPage(rows, {}, d->ticket()); });
   }
   QStringList keys() {
     const auto rows = runAsync([d = dao_]() { return d->getAll(); });
@@ -271,7 +271,7 @@ TEST_F(ContactsRepositoryTest, AStampedFavouriteSurvivesAnOlderServerRowOnly) {
 TEST_F(ContactsRepositoryTest, UnknownWorkspacesOfAStoredRowForceASnapshot) {
   runAsync([d = dao_]() {
     return d->applyDeltaPage({AppContactsCompanion::insert(u"p:5"_s, u"Old"_s, u"MANUAL"_s, {.serverId = 5})},
-                             {});
+                             {}, d->ticket());
   });
   tokens_->token = u"t1"_s;
   pages_ = {Page{{personal(1, "Ann")}, false, std::nullopt, "t2"}};

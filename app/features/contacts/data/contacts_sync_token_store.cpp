@@ -7,9 +7,9 @@ QCoro::Task<std::optional<QString>> KvContactsSyncTokenStore::read() {
   co_return co_await kv->getString(kKey);
 }
 
-QCoro::Task<> KvContactsSyncTokenStore::write(QString token) {
+QCoro::Task<> KvContactsSyncTokenStore::write(QString token, WriteTicket ticket) {
   auto kv = kv_;
-  co_await kv->setString(kKey, std::move(token));
+  co_await kv->setStringFor(kKey, std::move(token), ticket);
 }
 
 QCoro::Task<> KvContactsSyncTokenStore::clear() {

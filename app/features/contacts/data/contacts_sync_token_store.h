@@ -4,7 +4,7 @@
 // (which clears that table) makes the next pass a full snapshot.
 //
 //   std::optional<QString> token = co_await store->read();
-//   co_await store->write(u"t42"_s);
+//   co_await store->write(u"t42"_s, ticket);   // the ticket the pass took before its first page
 //
 // UI thread; the table outlives the store.
 #pragma once
@@ -24,7 +24,9 @@ class ContactsSyncTokenStore {
  public:
   virtual ~ContactsSyncTokenStore() = default;
   virtual QCoro::Task<std::optional<QString>> read() = 0;
-  virtual QCoro::Task<> write(QString token) = 0;
+  // Writes nothing once the session the ticket was taken in has ended: a token of the signed-out member
+  // would make the next member's first pass a delta of someone else's address book.
+  virtual QCoro::Task<> write(QString token, WriteTicket ticket) = 0;
   virtual QCoro::Task<> clear() = 0;
 };
 
@@ -35,7 +37,7 @@ class KvContactsSyncTokenStore final : public ContactsSyncTokenStore {
   explicit KvContactsSyncTokenStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
 
   QCoro::Task<std::optional<QString>> read() override;
-  QCoro::Task<> write(QString token) override;
+  QCoro::Task<> write(QString token, WriteTicket ticket) override;
   QCoro::Task<> clear() override;
 
  private:

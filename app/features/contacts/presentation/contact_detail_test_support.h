@@ -42,7 +42,7 @@ class ContactDetailBench : public DbTestBase {
   class MemoryTokens final : public ContactsSyncTokenStore {
    public:
     QCoro::Task<std::optional<QString>> read() override { co_return std::nullopt; }
-    QCoro::Task<> write(QString) override { co_return; }
+    QCoro::Task<> write(QString, WriteTicket) override { co_return; }
     QCoro::Task<> clear() override { co_return; }
   };
 

@@ -90,7 +90,7 @@ TEST_F(GroupsRepositoryTest, WatchOrdersPinnedFirstThenByNameAndKeepsEveryField)
       GroupsRepository::rowOf(u"1"_s, api::GroupResponse::fromJson(groupJson(3, u"alpha"_s)), 1),
       GroupsRepository::rowOf(u"1"_s, api::GroupResponse::fromJson(full), 1),
   };
-  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
+  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows, dao->ticket()); });
   const QList<SmallGroup> groups = cached();
   QList<qint64> ids;
   for (const SmallGroup& g : groups) ids.append(g.id);

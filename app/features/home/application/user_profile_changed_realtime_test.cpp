@@ -49,7 +49,7 @@ class ProfileListenerTest : public testing::DbTestBase {
                                                 .workspaceIdsCsv = u"1"_s,
                                                 .updatedAtMs = 1}));
     }
-    runTask(dao_->applyDeltaPage(rows, {}));
+    runTask(dao_->applyDeltaPage(rows, {}, dao_->ticket()));
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         contactsDaoProvider.overrideWithValue(dao_),
         currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),

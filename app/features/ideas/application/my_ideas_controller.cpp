@@ -104,13 +104,14 @@ QCoro::Task<> MyIdeasController::loadMore() {
   auto alive = lifetime().token();
   std::shared_ptr<IdeaRepository> repository = repository_;
   const QString cursor = *nextCursor_;
+  const WriteTicket ticket = repository->ticket();
   std::exception_ptr failure;
   try {
     IdeaPage page = co_await repository->listMyIdeas(cursor);
     if (!alive) co_return;
     nextCursor_ = page.nextCursor;
     hasMore_ = page.hasMore;
-    co_await repository->upsertToCache(std::move(page.items));
+    co_await repository->upsertToCache(std::move(page.items), ticket);
   } catch (const IdeaException&) {
     // Cursor and hasMore stay: the next call asks for the same page.
   } catch (...) {
@@ -126,10 +127,12 @@ QCoro::Task<> MyIdeasController::refresh() {
   co_await loop->run();
 }
 
-QCoro::Task<> MyIdeasController::prepend(Idea idea) {
+QCoro::Task<> MyIdeasController::prepend(Idea idea, WriteTicket ticket) {
   std::shared_ptr<IdeaRepository> repository = repository_;
-  co_await repository->upsertOneToCache(std::move(idea));
+  co_await repository->upsertOneToCache(std::move(idea), ticket);
 }
+
+WriteTicket MyIdeasController::ticket() const { return repository_->ticket(); }
 
 const foundation::AsyncNotifierProvider<MyIdeasController> myIdeasControllerProvider =
     foundation::AsyncNotifierProvider<MyIdeasController>::autoDispose(u"myIdeasControllerProvider"_s);

@@ -6,7 +6,8 @@
 //   auto mine = container.read(myIdeasControllerProvider.notifier());
 //   co_await mine->loadMore();                 // at the end of the scroll; one request at a time
 //   co_await mine->refresh();                  // pull to refresh: one pass of the sync loop
-//   co_await mine->prepend(created);           // after a successful submission
+//   const WriteTicket ticket = mine->ticket();  // before the idea is sent
+//   co_await mine->prepend(created, ticket);    // after a successful submission
 //
 // Loading until the table answers. A failed first-page sync that is not an outage turns an empty list into
 // the error; with submissions on screen they stay and only the sync status tells. The next cursor is known
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "app/core/offline/sync_retry_loop.h"
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/ideas/domain/idea.h"
 #include "app/features/ideas/domain/idea_pages.h"
 
@@ -48,7 +50,9 @@ class MyIdeasController : public foundation::AsyncNotifier<QList<Idea>> {
   QCoro::Task<> loadMore();
   // A pass of the sync loop now; at once when one is running (it then goes once more).
   QCoro::Task<> refresh();
-  QCoro::Task<> prepend(Idea idea);
+  // Not cached when the session the ticket was taken in (before the idea was sent) has ended.
+  QCoro::Task<> prepend(Idea idea, WriteTicket ticket);
+  WriteTicket ticket() const;
 
  private:
   void cacheDelivered(QList<Idea> ideas);

@@ -71,7 +71,7 @@ class MyIdeasControllerTest : public testing::SessionFixture {
     auto repository = container->read(ideaRepositoryProvider);
     QList<Idea> ideas;
     for (const Json& row : rows) ideas.append(Idea::fromResponse(api::IdeaResponse::fromJson(row)));
-    run([&]() -> QCoro::Task<> { co_await repository->upsertToCache(ideas); });
+    run([&]() -> QCoro::Task<> { co_await repository->upsertToCache(ideas, repository->ticket()); });
   }
   void watch() {
     watcher = std::make_unique<QWidget>();
@@ -183,7 +183,7 @@ TEST_F(MyIdeasControllerTest, APrependedSubmissionComesFirst) {
   ASSERT_TRUE(waitFor([&] { return shownIds() == QList<qint64>{1}; }));
   const Idea created = Idea::fromResponse(api::IdeaResponse::fromJson(ideaJson(9, "2026-01-01T10:00:00Z")));
   auto mine = controller();
-  run([&]() -> QCoro::Task<> { co_await mine->prepend(created); });
+  run([&]() -> QCoro::Task<> { co_await mine->prepend(created, mine->ticket()); });
   ASSERT_TRUE(waitFor([&] { return shownIds().size() == 2; }));
   EXPECT_EQ(shownIds(), (QList<qint64>{9, 1}));
 }

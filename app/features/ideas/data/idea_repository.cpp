@@ -57,6 +57,7 @@ QList<AppIdeasCompanion> rowsOf(const QList<Idea>& ideas, const foundation::Cloc
 
 QCoro::Task<IdeaPage> syncIdeas(std::shared_ptr<api::IdeaApi> api, std::shared_ptr<IdeasDao> dao,
                                 std::shared_ptr<foundation::Clock> clock) {
+  const WriteTicket ticket = dao->ticket();
   std::optional<IdeaException> refused;
   std::optional<IdeaPage> page;
   try {
@@ -70,14 +71,14 @@ QCoro::Task<IdeaPage> syncIdeas(std::shared_ptr<api::IdeaApi> api, std::shared_p
       throw *refused->cause();
     throw *refused;
   }
-  if (!page->items.isEmpty()) co_await dao->upsertAll(rowsOf(page->items, *clock));
+  if (!page->items.isEmpty()) co_await dao->upsertAll(rowsOf(page->items, *clock), ticket);
   co_return std::move(*page);
 }
 
 QCoro::Task<> upsertIdeas(std::shared_ptr<IdeasDao> dao, std::shared_ptr<foundation::Clock> clock,
-                          QList<Idea> ideas) {
+                          QList<Idea> ideas, WriteTicket ticket) {
   if (ideas.isEmpty()) co_return;
-  co_await dao->upsertAll(rowsOf(ideas, *clock));
+  co_await dao->upsertAll(rowsOf(ideas, *clock), ticket);
 }
 
 }  // namespace
@@ -120,13 +121,15 @@ foundation::Stream<QList<Idea>> IdeaRepository::watch() const {
   });
 }
 
-QCoro::Task<> IdeaRepository::upsertToCache(QList<Idea> ideas) {
-  return upsertIdeas(dao_, clock_, std::move(ideas));
+QCoro::Task<> IdeaRepository::upsertToCache(QList<Idea> ideas, WriteTicket ticket) {
+  return upsertIdeas(dao_, clock_, std::move(ideas), ticket);
 }
 
-QCoro::Task<> IdeaRepository::upsertOneToCache(Idea idea) {
-  return upsertIdeas(dao_, clock_, {std::move(idea)});
+QCoro::Task<> IdeaRepository::upsertOneToCache(Idea idea, WriteTicket ticket) {
+  return upsertIdeas(dao_, clock_, {std::move(idea)}, ticket);
 }
+
+WriteTicket IdeaRepository::ticket() const { return dao_->ticket(); }
 
 QCoro::Task<std::optional<Idea>> IdeaRepository::createIdea(QString title, QString description,
                                                             api::CreateIdeaRequestTypeEnum type,

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "app/core/api/idempotency_attempts.h"
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/ideas/domain/idea.h"
 #include "app/features/ideas/domain/idea_pages.h"
 
@@ -54,8 +55,11 @@ class IdeaRepository {
   // The whole table, newest first (created_at_ms, then id, both descending), on listen and after every write.
   // A row whose payload cannot be read makes that emission an error.
   foundation::Stream<QList<Idea>> watch() const;
-  QCoro::Task<> upsertToCache(QList<Idea> ideas);
-  QCoro::Task<> upsertOneToCache(Idea idea);
+  // `ticket` was taken before the ideas were asked for (ticket()): what is answered after a sign-out or a
+  // switch is not cached.
+  QCoro::Task<> upsertToCache(QList<Idea> ideas, WriteTicket ticket);
+  QCoro::Task<> upsertOneToCache(Idea idea, WriteTicket ticket);
+  WriteTicket ticket() const;
   // An empty id list sends no list. The table is not touched: the caller decides. None when the server
   // stored the idea but its reply could not be read: a success all the same, never sent again on its own.
   // The Idempotency-Key stays the same while the same idea is sent again after no reply came.

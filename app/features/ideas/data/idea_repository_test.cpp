@@ -79,7 +79,7 @@ TEST_F(IdeaRepositoryTest, ASubmissionWrittenAndReadBackIsTheSame) {
                 {"attachments",
                  Json::array({{{"mediaUploadId", 1}, {"kind", "IDEA_VIDEO"}, {"url", "https://m/1"}},
                               {{"mediaUploadId", 2}, {"kind", "IDEA_IMAGE"}, {"url", "https://m/2"}}})}}));
-  run([&]() { return repository->upsertOneToCache(idea); });
+  run([&]() { return repository->upsertOneToCache(idea, repository->ticket()); });
   const QList<IdeaEntity> stored = rows();
   ASSERT_EQ(stored.size(), 1);
   EXPECT_EQ(stored[0].createdAtMs, idea.createdAt.microsecondsSinceEpoch() / 1000);
@@ -91,14 +91,16 @@ TEST_F(IdeaRepositoryTest, TheTableIsNewestFirstThenByIdDescending) {
   const QList<Idea> ideas = {ideaOf(ideaJson(1, "2026-01-01T00:00:00Z")),
                              ideaOf(ideaJson(2, "2026-03-01T00:00:00Z")),
                              ideaOf(ideaJson(3, "2026-01-01T00:00:00Z"))};
-  run([&]() { return repository->upsertToCache(ideas); });
+  run([&]() { return repository->upsertToCache(ideas, repository->ticket()); });
   QList<qint64> order;
   for (const Idea& idea : watched()) order.append(idea.id);
   EXPECT_EQ(order, (QList<qint64>{2, 3, 1}));
 }
 
 TEST_F(IdeaRepositoryTest, ASyncWritesTheFirstPageAndKeepsOlderRows) {
-  run([&]() { return repository->upsertOneToCache(ideaOf(ideaJson(99, "2025-01-01T00:00:00Z"))); });
+  run([&]() {
+    return repository->upsertOneToCache(ideaOf(ideaJson(99, "2025-01-01T00:00:00Z")), repository->ticket());
+  });
   transport->enqueue(pageReply(Json::array(
       {ideaJson(5, "2026-01-02T00:00:00Z", {{"status", "ACCEPTED"}}), ideaJson(4, "2026-01-01T00:00:00Z")})));
   const IdeaPage page = run([&]() { return repository->sync(); });

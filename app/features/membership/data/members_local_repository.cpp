@@ -84,11 +84,12 @@ QCoro::Task<ListingPage> membersPage(std::shared_ptr<MembershipRepository> remot
 
 // Stores one pass's members: with `keep`, the listing was seen whole and the others go.
 QCoro::Task<> storeMembers(std::shared_ptr<WorkspaceMembersDao> dao, QString workspaceId,
-                           QList<AppWorkspaceMembersCompanion> rows, std::optional<QStringList> keep) {
+                           QList<AppWorkspaceMembersCompanion> rows, std::optional<QStringList> keep,
+                           WriteTicket ticket) {
   if (keep) {
-    co_await dao->reconcile(workspaceId, std::move(rows), listingIds(*keep));
+    co_await dao->reconcile(workspaceId, std::move(rows), ticket, listingIds(*keep));
   } else if (!rows.isEmpty()) {
-    co_await dao->upsertAll(std::move(rows));
+    co_await dao->upsertAll(std::move(rows), ticket);
   }
 }
 
@@ -101,6 +102,7 @@ QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
     co_return;
   }
   const SessionStamp stamp = SessionStamp::take(session_);
+  const WriteTicket ticket = dao_->ticket();
   const SyncMark<Runs, Run> mark(syncing_, workspaceId, stamp);
   auto remote = remote_;
   auto dao = dao_;
@@ -114,9 +116,9 @@ QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
     ListingRead read;
     read.seen.reserve(members->size());
     for (const WorkspaceMemberResponse& m : *members) read.seen.append(QString::number(m.userId));
-    read.store = [dao, workspaceId,
-                  rows = rowsOf(workspaceId, *members, clock->nowMs())](std::optional<QStringList> keep) {
-      return storeMembers(dao, workspaceId, rows, std::move(keep));
+    read.store = [dao, workspaceId, rows = rowsOf(workspaceId, *members, clock->nowMs())](
+                     std::optional<QStringList> keep, WriteTicket ticket) {
+      return storeMembers(dao, workspaceId, rows, std::move(keep), ticket);
     };
     return read;
   };
@@ -126,7 +128,7 @@ QCoro::Task<> MembersLocalRepository::syncAll(QString workspaceId) {
     if (pass.end == ListingEnd::capped) pass.resumeAt = QString::number(pass.resumeAt->toLongLong() - 1);
   };
   co_await syncCappedListing(std::move(kv), progressKey(workspaceId), std::move(fetch), kMaxPages, stamp,
-                             workspaceId, std::move(collect), std::move(adjust));
+                             ticket, workspaceId, std::move(collect), std::move(adjust));
 }
 
 foundation::Stream<QList<WorkspaceMemberResponse>> MembersLocalRepository::watch(QString workspaceId) const {
@@ -151,10 +153,11 @@ QCoro::Task<> MembersLocalRepository::mergeSearch(QString workspaceId, QString q
   auto dao = dao_;
   auto clock = clock_;
   const SessionStamp stamp = SessionStamp::take(session_);
+  const WriteTicket ticket = dao->ticket();
   const MembersPage read = co_await remote->listMembers(0, query);
   if (read.items.isEmpty() || !stamp.holdsFor(workspaceId)) co_return;
   QList<AppWorkspaceMembersCompanion> rows = rowsOf(workspaceId, read.items, clock->nowMs());
-  co_await dao->upsertAll(std::move(rows));
+  co_await dao->upsertAll(std::move(rows), ticket);
 }
 
 }  // namespace halvoren

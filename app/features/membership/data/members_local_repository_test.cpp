@@ -87,7 +87,7 @@ class MembersLocalRepositoryTest : public testing::DbTestBase {
       rows.append(MembersLocalRepository::rowOf(workspaceId,
                                                 api::WorkspaceMemberResponse::fromJson(memberJson(id)), 1));
     }
-    runAsync([d = dao_, rows]() { return d->upsertAll(rows); });
+    runAsync([d = dao_, rows]() { return d->upsertAll(rows, d->ticket()); });
   }
   void sync(const QString& workspaceId) {
     runAsync([l = local_, workspaceId]() { return l->syncAll(workspaceId); });

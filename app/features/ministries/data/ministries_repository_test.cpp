@@ -128,7 +128,7 @@ TEST_F(MinistriesRepositoryTest, TheRowPayloadKeepsItsKeysInOrderOmitsAbsentOnes
     EXPECT_EQ(api::MinistryResponse::fromJson(payload), reply);
     auto dao = container->read(ministriesDaoProvider);
     const QList<AppMinistriesCompanion> single{row};
-    run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, single); });
+    run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, single, dao->ticket()); });
     const QList<Ministry> back = cached();
     ASSERT_EQ(back.size(), 1);
     EXPECT_EQ(back[0], Ministry::fromResponse(reply));
@@ -148,7 +148,7 @@ TEST_F(MinistriesRepositoryTest, WatchOrdersPinnedFirstThenByNameAndGetCachedPic
                                   1),
       MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(3, u"alpha"_s)), 1),
   };
-  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
+  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows, dao->ticket()); });
   QList<qint64> ids;
   for (const Ministry& m : cached()) ids.append(m.id);
   EXPECT_EQ(ids, (QList<qint64>{2, 3, 1}));
@@ -170,7 +170,7 @@ TEST_F(MinistriesRepositoryTest, AnUnreadableRowFailsTheCachedRead) {
       MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(1, u"Good"_s)), 1),
       AppMinistriesCompanion::insert(u"1"_s, 2, u"Broken"_s, u"{\"id\": 2}"_s),
   };
-  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
+  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows, dao->ticket()); });
   EXPECT_ANY_THROW(run([&]() -> QCoro::Task<std::optional<Ministry>> {
     co_return co_await repository->getCached(u"1"_s, 2);
   }));

@@ -33,16 +33,17 @@ QCoro::Task<Song> SongBodyResolver::resolve(Song song) {
       co_return *local;
     }
   }
+  const WriteTicket ticket = audio->ticket();
   Song fetched = co_await online->fetchSong(slug);
-  co_await cacheAudio(audio, slug, fetched.audio);
+  co_await cacheAudio(audio, slug, fetched.audio, ticket);
   co_return fetched;
 }
 
 QCoro::Task<> SongBodyResolver::cacheAudio(std::shared_ptr<SongAudioRepository> repository, QString slug,
-                                           QList<SongAudio> audio) {
+                                           QList<SongAudio> audio, WriteTicket ticket) {
   std::exception_ptr failure;
   try {
-    co_await repository->cache(slug, audio);
+    co_await repository->cache(slug, audio, ticket);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -52,8 +53,9 @@ QCoro::Task<> SongBodyResolver::cacheAudio(std::shared_ptr<SongAudioRepository> 
 QCoro::Task<> SongBodyResolver::refreshAudio(std::shared_ptr<SongsOnlineRepository> online,
                                              std::shared_ptr<SongAudioRepository> audio, QString slug) {
   try {
+    const WriteTicket ticket = audio->ticket();
     Song fetched = co_await online->fetchSong(slug);
-    co_await cacheAudio(audio, slug, fetched.audio);
+    co_await cacheAudio(audio, slug, fetched.audio, ticket);
   } catch (...) {
     // A refresh in the background: the song is already shown from the downloaded copy.
   }

@@ -9,6 +9,7 @@
 // line. UI thread only; the resolver reads its collaborators from the container when it is used.
 #pragma once
 
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/songs/domain/song.h"
 
 #include "foundation/async/task.h"
@@ -39,7 +40,7 @@ class SongBodyResolver {
   static QCoro::Task<> refreshAudio(std::shared_ptr<SongsOnlineRepository> online,
                                     std::shared_ptr<SongAudioRepository> audio, QString slug);
   static QCoro::Task<> cacheAudio(std::shared_ptr<SongAudioRepository> repository, QString slug,
-                                  QList<SongAudio> audio);
+                                  QList<SongAudio> audio, WriteTicket ticket);
 
   foundation::ProviderContainer* container_;
   std::shared_ptr<SongsOnlineRepository> online_;

@@ -17,7 +17,9 @@ foundation::Stream<QList<SongAudio>> SongAudioRepository::watch(QString slug) {
       [](const QList<SongAudioEntity>& rows) { return songAudioFromRows(rows); });
 }
 
-QCoro::Task<> SongAudioRepository::cache(QString slug, QList<SongAudio> audio) {
+WriteTicket SongAudioRepository::ticket() const { return songs_->ticket(); }
+
+QCoro::Task<> SongAudioRepository::cache(QString slug, QList<SongAudio> audio, WriteTicket ticket) {
   QList<AppSongAudioCompanion> rows;
   rows.reserve(audio.size());
   for (const SongAudio& a : audio) {
@@ -30,7 +32,7 @@ QCoro::Task<> SongAudioRepository::cache(QString slug, QList<SongAudio> audio) {
                                                .durationMs = ColumnValue<qint64>::ofNullable(durationMs),
                                                .position = a.position}));
   }
-  co_await songs_->replaceSongAudio(slug, rows);
+  co_await songs_->replaceSongAudio(slug, rows, ticket);
 }
 
 const foundation::Provider<std::shared_ptr<SongAudioRepository>> songAudioRepositoryProvider =

@@ -1,11 +1,13 @@
 // SongAudioRepository: the local cache of each song's recordings list, in the song audio table.
 //
-//   co_await ref.read(songAudioRepositoryProvider)->cache(slug, song.audio);   // replaces the song's rows
+//   const WriteTicket ticket = audio->ticket();               // before the song is asked for
+//   co_await audio->cache(slug, song.audio, ticket);         // replaces the song's rows
 //   scope_.watch(songAudioStreamProvider(slug), [this](const AsyncValue<QList<SongAudio>>& a) { … });
 //
 // Failures reach the caller. UI thread; database work on its worker.
 #pragma once
 
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/songs/domain/song_audio.h"
 
 #include "foundation/async/task.h"
@@ -30,7 +32,9 @@ class SongAudioRepository {
   // By position, then id; again after every change.
   foundation::Stream<QList<SongAudio>> watch(QString slug);
   // Deletes the song's rows, then writes the list, in one transaction.
-  QCoro::Task<> cache(QString slug, QList<SongAudio> audio);
+  // Nothing is written once the session the ticket was taken in has ended.
+  QCoro::Task<> cache(QString slug, QList<SongAudio> audio, WriteTicket ticket);
+  WriteTicket ticket() const;
 
  private:
   std::shared_ptr<SongsDao> songs_;

@@ -52,11 +52,11 @@ struct SongSetsRepository::Shared {
   }
   bool stillIn(const std::optional<QString>& startedIn) const { return workspace() == startedIn; }
 
-  QCoro::Task<> writeDetail(SongSetDetail detail) {
+  QCoro::Task<> writeDetail(SongSetDetail detail, WriteTicket ticket) {
     QList<SongSetItemEntity> rows;
     rows.reserve(detail.items.size());
     for (const SongSetItem& item : detail.items) rows.append(songSetItemRow(detail.set.id, item));
-    co_await dao->replaceDetail(songSetRow(detail.set, nowMs()), std::move(rows));
+    co_await dao->replaceDetail(songSetRow(detail.set, nowMs()), std::move(rows), ticket);
   }
 
   // The common steps of changing one field of an entry: written at once, sent, the reply's entry kept; a
@@ -64,12 +64,12 @@ struct SongSetsRepository::Shared {
   QCoro::Task<SongSetItem> changeItem(qint64 setId, qint64 itemId, std::function<void(SongSetItem&)> change,
                                       api::UpdateSongSetItemRequest request);
 
-  QCoro::Task<> touchSet(qint64 setId) {
+  QCoro::Task<> touchSet(qint64 setId, WriteTicket ticket) {
     const std::optional<SongSetEntity> row = co_await dao->getSet(setId);
     if (!row) co_return;
     SongSetEntity touched = songSetRow(songSetFromEntity(*row), nowMs());
     touched.canEdit = row->canEdit;
-    co_await dao->upsertSet(std::move(touched));
+    co_await dao->upsertSet(std::move(touched), ticket);
   }
 };
 
@@ -148,6 +148,7 @@ QCoro::Task<> SongSetsRepository::ensureWorkspaceOwnership(QString workspaceId) 
 QCoro::Task<> SongSetsRepository::refreshSets() {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   QList<SongSet> collected;
   std::optional<QString> cursor;
   bool finalPage = false;
@@ -168,18 +169,19 @@ QCoro::Task<> SongSetsRepository::refreshSets() {
     QList<SongSetEntity> rows;
     rows.reserve(collected.size());
     for (const SongSet& set : collected) rows.append(songSetRow(set, now));
-    co_await shared->dao->reconcileSets(std::move(rows));
+    co_await shared->dao->reconcileSets(std::move(rows), ticket);
     co_return;
   }
   for (const SongSet& set : collected) {
     shared->requireWorkspace(startedIn);
-    co_await shared->dao->upsertSet(songSetRow(set, now));
+    co_await shared->dao->upsertSet(songSetRow(set, now), ticket);
   }
 }
 
 QCoro::Task<SongSetDetail> SongSetsRepository::refreshSet(qint64 setId) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   std::optional<SongSetDetail> detail;
   std::exception_ptr failure;
   try {
@@ -194,7 +196,7 @@ QCoro::Task<SongSetDetail> SongSetsRepository::refreshSet(qint64 setId) {
     std::rethrow_exception(failure);
   }
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(*detail);
+  co_await shared->writeDetail(*detail, ticket);
   co_return *detail;
 }
 
@@ -202,6 +204,7 @@ QCoro::Task<SongSet> SongSetsRepository::createSet(std::optional<foundation::Dat
                                                    bool sharedWithWorkspace, QString title) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   api::CreateSongSetRequest request;
   request.title = title;
   request.serviceDate = serviceDate;
@@ -210,7 +213,7 @@ QCoro::Task<SongSet> SongSetsRepository::createSet(std::optional<foundation::Dat
   const auto reply = co_await shared->api->createSongSet(std::move(request));
   SongSetDetail detail = songSetDetailFromWire(songSetDataOf(reply, u"Empty /song-sets detail response"_s));
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(detail);
+  co_await shared->writeDetail(detail, ticket);
   co_return detail.set;
 }
 
@@ -219,6 +222,7 @@ QCoro::Task<SongSet> SongSetsRepository::updateSet(qint64 setId,
                                                    std::optional<bool> sharedWithWorkspace, QString title) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   std::optional<QString> visibility;
   if (sharedWithWorkspace) {
     visibility = *sharedWithWorkspace ? QString::fromUtf16(kSongSetVisibilityWorkspace)
@@ -230,7 +234,7 @@ QCoro::Task<SongSet> SongSetsRepository::updateSet(qint64 setId,
     changed.title = title;
     if (serviceDate) changed.serviceDate = serviceDate;
     if (visibility) changed.visibility = *visibility;
-    co_await shared->dao->upsertSet(songSetRow(changed, shared->nowMs()));
+    co_await shared->dao->upsertSet(songSetRow(changed, shared->nowMs()), ticket);
   }
   api::UpdateSongSetRequest request;
   request.title = title;
@@ -245,17 +249,18 @@ QCoro::Task<SongSet> SongSetsRepository::updateSet(qint64 setId,
     failure = std::current_exception();
   }
   if (failure) {
-    if (before && shared->stillIn(startedIn)) co_await shared->dao->upsertSet(*before);
+    if (before && shared->stillIn(startedIn)) co_await shared->dao->upsertSet(*before, ticket);
     std::rethrow_exception(failure);
   }
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(*detail);
+  co_await shared->writeDetail(*detail, ticket);
   co_return detail->set;
 }
 
 QCoro::Task<> SongSetsRepository::deleteSet(qint64 setId) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   const std::optional<SongSetEntity> before = co_await shared->dao->getSet(setId);
   const QList<SongSetItemEntity> items = co_await shared->dao->getItems(setId);
   co_await shared->dao->deleteSet(setId);
@@ -266,13 +271,14 @@ QCoro::Task<> SongSetsRepository::deleteSet(qint64 setId) {
     failure = std::current_exception();
   }
   if (!failure || songApiErrorCode(failure) == kSongSetNotFound) co_return;
-  if (before && shared->stillIn(startedIn)) co_await shared->dao->replaceDetail(*before, items);
+  if (before && shared->stillIn(startedIn)) co_await shared->dao->replaceDetail(*before, items, ticket);
   std::rethrow_exception(failure);
 }
 
 QCoro::Task<SongSetDetail> SongSetsRepository::addSongs(qint64 setId, QList<QString> slugs) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   api::AddSongSetItemsRequest request;
   for (const QString& slug : slugs) {
     api::AddSongSetItemRequest item;
@@ -283,13 +289,14 @@ QCoro::Task<SongSetDetail> SongSetsRepository::addSongs(qint64 setId, QList<QStr
   const auto reply = co_await shared->api->addSongSetItems(setId, std::move(request));
   SongSetDetail detail = songSetDetailFromWire(songSetDataOf(reply, u"Empty /song-sets detail response"_s));
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(detail);
+  co_await shared->writeDetail(detail, ticket);
   co_return detail;
 }
 
 QCoro::Task<SongSetDetail> SongSetsRepository::addBreak(qint64 setId, QString caption) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   const QString trimmed = caption.trimmed();
   api::AddSongSetItemRequest item;
   item.type = QString::fromUtf16(kSongSetItemTypeBreak);
@@ -299,13 +306,14 @@ QCoro::Task<SongSetDetail> SongSetsRepository::addBreak(qint64 setId, QString ca
   const auto reply = co_await shared->api->addSongSetItems(setId, std::move(request));
   SongSetDetail detail = songSetDetailFromWire(songSetDataOf(reply, u"Empty /song-sets detail response"_s));
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(detail);
+  co_await shared->writeDetail(detail, ticket);
   co_return detail;
 }
 
 QCoro::Task<SongSetDetail> SongSetsRepository::reorderItems(qint64 setId, QList<qint64> itemIds) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   const QList<SongSetItemEntity> before = co_await shared->dao->getItems(setId);
   QHash<qint64, SongSetItemEntity> byId;
   for (const SongSetItemEntity& row : before) byId.insert(row.id, row);
@@ -317,8 +325,8 @@ QCoro::Task<SongSetDetail> SongSetsRepository::reorderItems(qint64 setId, QList<
     item.position = i + 1;
     moved.append(songSetItemRow(setId, item));
   }
-  if (!moved.isEmpty()) co_await shared->dao->upsertItems(std::move(moved));
-  co_await shared->touchSet(setId);
+  if (!moved.isEmpty()) co_await shared->dao->upsertItems(std::move(moved), ticket);
+  co_await shared->touchSet(setId, ticket);
 
   api::ReorderSongSetItemsRequest request;
   request.itemIds = itemIds;
@@ -335,20 +343,21 @@ QCoro::Task<SongSetDetail> SongSetsRepository::reorderItems(qint64 setId, QList<
       if (songApiErrorCode(failure) == kSongSetNotFound) {
         co_await shared->dao->deleteSet(setId);
       } else {
-        if (!before.isEmpty()) co_await shared->dao->upsertItems(before);
-        co_await shared->touchSet(setId);
+        if (!before.isEmpty()) co_await shared->dao->upsertItems(before, ticket);
+        co_await shared->touchSet(setId, ticket);
       }
     }
     std::rethrow_exception(failure);
   }
   shared->requireWorkspace(startedIn);
-  co_await shared->writeDetail(*detail);
+  co_await shared->writeDetail(*detail, ticket);
   co_return *detail;
 }
 
 QCoro::Task<> SongSetsRepository::removeItem(qint64 setId, qint64 itemId) {
   auto shared = shared_;
   const std::optional<QString> startedIn = shared->workspace();
+  const WriteTicket ticket = shared->dao->ticket();
   const std::optional<SongSetItemEntity> itemBefore = co_await shared->dao->getItem(itemId);
   const std::optional<SongSetEntity> setBefore = co_await shared->dao->getSet(setId);
   const bool isSong = !itemBefore || songSetItemFromEntity(*itemBefore).isSong();
@@ -359,9 +368,9 @@ QCoro::Task<> SongSetsRepository::removeItem(qint64 setId, qint64 itemId) {
       set.itemCount = std::max(0, set.itemCount - 1);
       SongSetEntity row = songSetRow(set, shared->nowMs());
       row.canEdit = setBefore->canEdit;
-      co_await shared->dao->upsertSet(std::move(row));
+      co_await shared->dao->upsertSet(std::move(row), ticket);
     } else {
-      co_await shared->touchSet(setId);
+      co_await shared->touchSet(setId, ticket);
     }
   }
   std::exception_ptr failure;
@@ -378,8 +387,8 @@ QCoro::Task<> SongSetsRepository::removeItem(qint64 setId, qint64 itemId) {
     co_return;
   }
   if (shared->stillIn(startedIn)) {
-    if (itemBefore) co_await shared->dao->upsertItem(*itemBefore);
-    if (setBefore) co_await shared->dao->upsertSet(*setBefore);
+    if (itemBefore) co_await shared->dao->upsertItem(*itemBefore, ticket);
+    if (setBefore) co_await shared->dao->upsertSet(*setBefore, ticket);
   }
   std::rethrow_exception(failure);
 }
@@ -388,12 +397,13 @@ QCoro::Task<SongSetItem> SongSetsRepository::Shared::changeItem(qint64 setId, qi
                                                                 std::function<void(SongSetItem&)> change,
                                                                 api::UpdateSongSetItemRequest request) {
   const std::optional<QString> startedIn = workspace();
+  const WriteTicket ticket = dao->ticket();
   const std::optional<SongSetItemEntity> before = co_await dao->getItem(itemId);
   if (before) {
     SongSetItem changed = songSetItemFromEntity(*before);
     change(changed);
-    co_await dao->upsertItem(songSetItemRow(setId, changed));
-    co_await touchSet(setId);
+    co_await dao->upsertItem(songSetItemRow(setId, changed), ticket);
+    co_await touchSet(setId, ticket);
   }
   std::optional<SongSetItem> item;
   std::exception_ptr failure;
@@ -410,17 +420,17 @@ QCoro::Task<SongSetItem> SongSetsRepository::Shared::changeItem(qint64 setId, qi
         co_await dao->deleteSet(setId);
       } else if (code == kSongSetItemNotFound) {
         co_await dao->deleteItem(itemId);
-        co_await touchSet(setId);
+        co_await touchSet(setId, ticket);
       } else if (before) {
-        co_await dao->upsertItem(*before);
-        co_await touchSet(setId);
+        co_await dao->upsertItem(*before, ticket);
+        co_await touchSet(setId, ticket);
       }
     }
     std::rethrow_exception(failure);
   }
   requireWorkspace(startedIn);
-  co_await dao->upsertItem(songSetItemRow(setId, *item));
-  co_await touchSet(setId);
+  co_await dao->upsertItem(songSetItemRow(setId, *item), ticket);
+  co_await touchSet(setId, ticket);
   co_return *item;
 }
 

@@ -160,8 +160,8 @@ TEST_F(SongSetsRepositoryTest, AListRefreshReconcilesOnlyWhenTheServerSaysItIsTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     await(dao->clearAll());
-    await(dao->upsertSet(songSetRow(songSetFromJson(setJson(1, "Old")), 0)));
-    await(dao->upsertSet(songSetRow(songSetFromJson(setJson(2, "B")), 0)));
+    await(dao->upsertSet(songSetRow(songSetFromJson(setJson(1, "Old")), 0), dao->ticket()));
+    await(dao->upsertSet(songSetRow(songSetFromJson(setJson(2, "B")), 0), dao->ticket()));
     replies = c.pages;
     await(repository->refreshSets());
     EXPECT_EQ(cachedSetIds(), c.cached) << "equal sort times: the larger id first";
@@ -398,9 +398,10 @@ TEST_F(SongSetsRepositoryTest, ARefreshOfOneWorkspaceThatEndsAfterASwitchWritesN
 }
 
 TEST_F(SongSetsRepositoryTest, WatchersSeeTheOwnAndSharedSetsAndADetailFollowsItsSetRow) {
-  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(1, "Mine")), 0)));
-  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(2, "Shared", false, "WORKSPACE")), 0)));
-  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(3, "Someone else's", false)), 0)));
+  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(1, "Mine")), 0), dao->ticket()));
+  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(2, "Shared", false, "WORKSPACE")), 0),
+                       dao->ticket()));
+  await(dao->upsertSet(songSetRow(songSetFromJson(setJson(3, "Someone else's", false)), 0), dao->ticket()));
   QList<qint64> ids;
   for (const SongSet& set : await(repository->watchSets().first())) ids.append(set.id);
   EXPECT_EQ(ids, (QList<qint64>{2, 1})) << "another user's personal set is never shown";

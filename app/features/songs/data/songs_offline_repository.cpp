@@ -73,9 +73,12 @@ SongsSyncPage SongsOfflineRepository::syncPageOf(const api::SongSyncDelta& delta
 }
 
 void SongsOfflineRepository::requireActive(const SessionStamp& stamp, const QString& workspaceId) {
-  if (!stamp.holdsFor(workspaceId))
-    throw foundation::StateError(u"The songs of workspace "_s + workspaceId +
-                                 u" are no longer the active ones"_s);
+  if (!stamp.holdsFor(workspaceId)) throwInactive(workspaceId);
+}
+
+void SongsOfflineRepository::throwInactive(const QString& workspaceId) {
+  throw foundation::StateError(u"The songs of workspace "_s + workspaceId +
+                               u" are no longer the active ones"_s);
 }
 
 QCoro::Task<> SongsOfflineRepository::ensureWorkspaceOwnership(QString workspaceId) {
@@ -115,24 +118,26 @@ QCoro::Task<> SongsOfflineRepository::refresh(QString workspaceId) {
   auto lock = lock_;
   auto guard = co_await lock->lock();
   const SessionStamp stamp = SessionStamp::take(session_);
+  const WriteTicket ticket = kv_->ticket();
   requireActive(stamp, workspaceId);
   co_await ensureOwnershipLocked(workspaceId);
   if (!co_await isDownloaded()) co_return;
   const std::optional<QString> token = co_await kv_->getString(kSyncTokenKey);
-  co_await walk(token, workspaceId, stamp);
+  co_await walk(token, workspaceId, stamp, ticket);
 }
 
 QCoro::Task<> SongsOfflineRepository::download(QString workspaceId) {
   auto lock = lock_;
   auto guard = co_await lock->lock();
   const SessionStamp stamp = SessionStamp::take(session_);
+  const WriteTicket ticket = kv_->ticket();
   requireActive(stamp, workspaceId);
   co_await ensureOwnershipLocked(workspaceId);
   // The catalogue held so far goes with the first batch of the new one, not before: a download that stops
   // before it (the session changed, the network went) keeps it.
-  co_await walk(std::nullopt, workspaceId, stamp, /*wipeFirst=*/true);
+  co_await walk(std::nullopt, workspaceId, stamp, ticket, /*wipeFirst=*/true);
   requireActive(stamp, workspaceId);
-  co_await kv_->setString(kDownloadedKey, u"1"_s);
+  co_await kv_->setStringFor(kDownloadedKey, u"1"_s, ticket);
 }
 
 QCoro::Task<> SongsOfflineRepository::removeDownload() {
@@ -149,7 +154,7 @@ QCoro::Task<> SongsOfflineRepository::removeDownload() {
 }
 
 QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString workspaceId,
-                                           SessionStamp stamp, bool wipeFirst) {
+                                           SessionStamp stamp, WriteTicket ticket, bool wipeFirst) {
   const qint64 startedAtMs = clock_->nowMs();
   QList<SongsSyncPage> buffer;
   std::optional<QString> mode;
@@ -179,7 +184,7 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
           songs.applyPagesSync(c, pages, nowMs);
         });
       };
-      co_await kv_->database().run(apply);
+      if (!co_await kv_->database().runFor(ticket, apply)) throwInactive(workspaceId);
       buffer.clear();
       wipeBeforeWrite = false;
     }
@@ -199,7 +204,7 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
           kv->setStringSync(c, kWorkspaceIdKey, workspaceId, nowMs);
         });
       };
-      co_await kv_->database().run(finish);
+      if (!co_await kv_->database().runFor(ticket, finish)) throwInactive(workspaceId);
       co_return;
     }
     current = envelope.pagination.cursor;

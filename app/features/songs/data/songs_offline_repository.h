@@ -21,6 +21,7 @@
 #include "app/core/storage/db/daos/songs/song_lyrics_hit.h"
 #include "app/core/storage/db/daos/songs/songs_sync_page.h"
 #include "app/core/storage/db/tables/app_songs.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/lifetime.h"
@@ -94,9 +95,12 @@ class SongsOfflineRepository {
  private:
   QCoro::Task<> ensureOwnershipLocked(QString workspaceId);
   // With `wipeFirst` the stored catalogue is replaced by the walk's first batch, in one transaction.
+  // Its writes go with `ticket`, taken with the stamp: one that finds the session ended writes nothing and
+  // fails as a stamp that no longer holds does.
   QCoro::Task<> walk(std::optional<QString> token, QString workspaceId, SessionStamp stamp,
-                     bool wipeFirst = false);
+                     WriteTicket ticket, bool wipeFirst = false);
   static void requireActive(const SessionStamp& stamp, const QString& workspaceId);
+  [[noreturn]] static void throwInactive(const QString& workspaceId);
   static QCoro::Task<> backfillLyrics(std::shared_ptr<SongsDao> songs);
 
   std::shared_ptr<api::SongsApi> api_;

@@ -420,6 +420,8 @@ QCoro::Task<> SubmitIdeaScreen::send() {
   const IdeasSubmitStrings s = IdeasSubmitStrings::of(this);
   std::shared_ptr<SubmitIdeaController> form = form_;
   foundation::ProviderContainer* container = &scope_.container();
+  // Taken before the idea goes: a reply that lands after a sign-out does not cache it for the next member.
+  const WriteTicket ticket = container->read(myIdeasControllerProvider.notifier())->ticket();
   const SubmitIdeaResult result =
       co_await form->submit(s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(),
                             s.ideasSubmitTitleTooShort(), ErrorsStrings::of(this).errorsCheckConnection());
@@ -427,7 +429,7 @@ QCoro::Task<> SubmitIdeaScreen::send() {
   container->invalidate(boardCountsProvider);
   if (result.idea) {
     auto mine = container->read(myIdeasControllerProvider.notifier());
-    co_await mine->prepend(*result.idea);
+    co_await mine->prepend(*result.idea, ticket);
   } else {
     // Stored, but its reply was unreadable: the list reads it from the server.
     container->invalidate(myIdeasControllerProvider);

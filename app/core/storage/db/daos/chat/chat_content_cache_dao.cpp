@@ -115,20 +115,21 @@ void ChatContentCacheDao::clearAllSync(SqlConnection& c) const {
   });
 }
 
-QCoro::Task<> ChatContentCacheDao::cacheMediaPage(qint64 chatId, QString scope,
-                                                  QList<ChatMediaCacheItem> items) {
-  if (items.isEmpty()) co_return;
+QCoro::Task<bool> ChatContentCacheDao::cacheMediaPage(qint64 chatId, QString scope,
+                                                      QList<ChatMediaCacheItem> items, WriteTicket ticket) {
+  if (items.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, chatId, scope, items](SqlConnection& c) {
     dao.cacheMediaPageSync(c, chatId, scope, items);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ChatContentCacheDao::prependMediaItem(qint64 chatId, QString scope, ChatMediaCacheItem item) {
+QCoro::Task<bool> ChatContentCacheDao::prependMediaItem(qint64 chatId, QString scope, ChatMediaCacheItem item,
+                                                        WriteTicket ticket) {
   auto job = [dao = *this, chatId, scope, item](SqlConnection& c) {
     dao.prependMediaItemSync(c, chatId, scope, item);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<QList<ChatMediaCacheEntity>> ChatContentCacheDao::getMediaPage(qint64 chatId, QString scope) {
@@ -138,21 +139,25 @@ QCoro::Task<QList<ChatMediaCacheEntity>> ChatContentCacheDao::getMediaPage(qint6
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> ChatContentCacheDao::cacheLinkPage(qint64 chatId, QList<ChatLinkCacheItem> items) {
-  if (items.isEmpty()) co_return;
+QCoro::Task<bool> ChatContentCacheDao::cacheLinkPage(qint64 chatId, QList<ChatLinkCacheItem> items,
+                                                     WriteTicket ticket) {
+  if (items.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, chatId, items](SqlConnection& c) { dao.cacheLinkPageSync(c, chatId, items); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ChatContentCacheDao::prependLinkItem(qint64 chatId, ChatLinkCacheItem item) {
+QCoro::Task<bool> ChatContentCacheDao::prependLinkItem(qint64 chatId, ChatLinkCacheItem item,
+                                                       WriteTicket ticket) {
   auto job = [dao = *this, chatId, item](SqlConnection& c) { dao.prependLinkItemSync(c, chatId, item); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<QList<ChatLinkCacheEntity>> ChatContentCacheDao::getLinkPage(qint64 chatId) {
   auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getLinkPageSync(c, chatId); };
   co_return co_await database_->run(job);
 }
+
+WriteTicket ChatContentCacheDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> ChatContentCacheDao::clearAll() {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

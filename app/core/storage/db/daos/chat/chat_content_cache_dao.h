@@ -15,6 +15,7 @@
 
 #include "app/core/storage/db/tables/app_chat_link_cache.h"
 #include "app/core/storage/db/tables/app_chat_media_cache.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -67,13 +68,20 @@ class ChatContentCacheDao {
   // the previous user behind.
   void clearAllSync(foundation::SqlConnection& c) const;
 
-  QCoro::Task<> cacheMediaPage(qint64 chatId, QString scope, QList<ChatMediaCacheItem> items);
-  QCoro::Task<> prependMediaItem(qint64 chatId, QString scope, ChatMediaCacheItem item);
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> cacheMediaPage(qint64 chatId, QString scope, QList<ChatMediaCacheItem> items,
+                                   WriteTicket ticket);
+  QCoro::Task<bool> prependMediaItem(qint64 chatId, QString scope, ChatMediaCacheItem item,
+                                     WriteTicket ticket);
   QCoro::Task<QList<ChatMediaCacheEntity>> getMediaPage(qint64 chatId, QString scope);
-  QCoro::Task<> cacheLinkPage(qint64 chatId, QList<ChatLinkCacheItem> items);
-  QCoro::Task<> prependLinkItem(qint64 chatId, ChatLinkCacheItem item);
+  QCoro::Task<bool> cacheLinkPage(qint64 chatId, QList<ChatLinkCacheItem> items, WriteTicket ticket);
+  QCoro::Task<bool> prependLinkItem(qint64 chatId, ChatLinkCacheItem item, WriteTicket ticket);
   QCoro::Task<QList<ChatLinkCacheEntity>> getLinkPage(qint64 chatId);
   QCoro::Task<> clearAll();
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
  private:
   std::shared_ptr<AppDatabase> database_;

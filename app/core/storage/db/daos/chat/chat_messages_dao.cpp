@@ -239,18 +239,22 @@ void ChatMessagesDao::clearAllSync(SqlConnection& c) const {
   });
 }
 
-QCoro::Task<> ChatMessagesDao::cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows,
-                                             qint64 nowMs, std::optional<qint64> requestedAtMs) {
+QCoro::Task<bool> ChatMessagesDao::cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows,
+                                                 qint64 nowMs, WriteTicket ticket,
+                                                 std::optional<qint64> requestedAtMs) {
   auto job = [dao = *this, chatId, rows, nowMs, requestedAtMs](SqlConnection& c) {
     dao.cacheChatPageSync(c, chatId, rows, nowMs, requestedAtMs);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ChatMessagesDao::appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs) {
+QCoro::Task<bool> ChatMessagesDao::appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs,
+                                                  WriteTicket ticket) {
   auto job = [dao = *this, rows, nowMs](SqlConnection& c) { dao.appendMessagesSync(c, rows, nowMs); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket ChatMessagesDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::getChat(qint64 chatId) {
   auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getChatSync(c, chatId); };

@@ -3,7 +3,8 @@
 // (and patches of them) are written here; unsent messages live in the outbox.
 //
 //   auto messages = container.read(chatMessagesDaoProvider);
-//   co_await messages->cacheChatPage(chatId, newestPage, clock.nowMs());   // replaces, caps and evicts
+//   const WriteTicket ticket = messages->ticket();                          // before the page is asked for
+//   co_await messages->cacheChatPage(chatId, newestPage, clock.nowMs(), ticket);   // replaces, caps, evicts
 //   QList<ChatMessageEntity> cached = co_await messages->getChat(chatId);   // newest first
 //   QList<ChatMessageEntity> hits = co_await messages->searchMessages(u"Easter"_s);
 //
@@ -16,6 +17,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_chat_messages.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -76,9 +78,12 @@ class ChatMessagesDao {
   // `chat_messages` and `cached_chats` together, in one transaction.
   void clearAllSync(foundation::SqlConnection& c) const;
 
-  QCoro::Task<> cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows, qint64 nowMs,
-                              std::optional<qint64> requestedAtMs = std::nullopt);
-  QCoro::Task<> appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs);
+  // The writes that add what the server answered take the ticket their work began with and write nothing
+  // (false) once that session has ended (AppDatabase::runFor). The patches below change only rows already
+  // cached, which the session's end has removed.
+  QCoro::Task<bool> cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows, qint64 nowMs,
+                                  WriteTicket ticket, std::optional<qint64> requestedAtMs = std::nullopt);
+  QCoro::Task<bool> appendMessages(QList<AppChatMessagesCompanion> rows, qint64 nowMs, WriteTicket ticket);
   QCoro::Task<QList<ChatMessageEntity>> getChat(qint64 chatId);
   QCoro::Task<QList<QByteArray>> getChatPayloads(qint64 chatId);
   QCoro::Task<std::optional<ChatMessageEntity>> getMessage(qint64 chatId, qint64 messageId);
@@ -87,6 +92,9 @@ class ChatMessagesDao {
   QCoro::Task<qint64> markAttachmentsDeleted(QSet<qint64> mediaUploadIds);
   QCoro::Task<QList<ChatMessageEntity>> searchMessages(QString query);
   QCoro::Task<> clearAll();
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
  private:
   // The caps: each chat's 50 newest messages, and the messages of the 50 most recently cached chats, those

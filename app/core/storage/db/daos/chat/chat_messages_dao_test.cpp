@@ -26,7 +26,7 @@ class ChatMessagesDaoTest : public testing::DbTestBase {
     dao_ = std::make_shared<ChatMessagesDao>(db_);
   }
   void cache(qint64 chatId, QList<AppChatMessagesCompanion> rows, qint64 now) {
-    runAsync([&]() { return dao_->cacheChatPage(chatId, rows, now); });
+    runAsync([&]() { return dao_->cacheChatPage(chatId, rows, now, dao_->ticket()); });
   }
   QList<qint64> idsOf(qint64 chatId) {
     QList<qint64> ids;
@@ -117,7 +117,8 @@ TEST_F(ChatMessagesDaoTest, AppendedMessagesJoinTheCacheWithinItsCaps) {
   };
   runAsync([&]() {
     return dao_->appendMessages(
-        {inChat(1, message(50, 500)), inChat(1, message(51, 510)), inChat(51, message(51000, 1))}, 5);
+        {inChat(1, message(50, 500)), inChat(1, message(51, 510)), inChat(51, message(51000, 1))}, 5,
+        dao_->ticket());
   });
   QList<qint64> expected{51, 50};
   for (qint64 id = 49; id >= 2; --id) expected.append(id);
@@ -152,9 +153,12 @@ TEST_F(ChatMessagesDaoTest, APageKeepsTheNewerMessagesThatCameWhileItWasOnItsWay
       return AppChatMessagesCompanion::insert(chatId, id, sentAt, contentPayload(id, u"live"_s),
                                               {.syncedAtMs = writtenAt});
     };
-    runAsync([&]() { return dao_->appendMessages({live(3, 30, 90), live(4, 40, 150)}, 150); });
     runAsync([&]() {
-      return dao_->cacheChatPage(chatId, {message(2, 20), message(1, 10)}, 200, c.requestedAt);
+      return dao_->appendMessages({live(3, 30, 90), live(4, 40, 150)}, 150, dao_->ticket());
+    });
+    runAsync([&]() {
+      return dao_->cacheChatPage(chatId, {message(2, 20), message(1, 10)}, 200, dao_->ticket(),
+                                 c.requestedAt);
     });
     EXPECT_EQ(idsOf(chatId), c.kept) << c.what;
   }

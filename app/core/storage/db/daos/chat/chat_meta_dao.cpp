@@ -68,18 +68,19 @@ void ChatMetaDao::clearAllSync(SqlConnection& c) const {
   });
 }
 
-QCoro::Task<> ChatMetaDao::upsertMeta(qint64 chatId, QString payload, qint64 nowMs) {
+QCoro::Task<bool> ChatMetaDao::upsertMeta(qint64 chatId, QString payload, qint64 nowMs, WriteTicket ticket) {
   auto job = [dao = *this, chatId, payload, nowMs](SqlConnection& c) {
     dao.upsertMetaSync(c, chatId, payload, nowMs);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ChatMetaDao::upsertParticipants(qint64 chatId, QString payload, qint64 nowMs) {
+QCoro::Task<bool> ChatMetaDao::upsertParticipants(qint64 chatId, QString payload, qint64 nowMs,
+                                                  WriteTicket ticket) {
   auto job = [dao = *this, chatId, payload, nowMs](SqlConnection& c) {
     dao.upsertParticipantsSync(c, chatId, payload, nowMs);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<std::optional<ChatMetaEntity>> ChatMetaDao::getMeta(qint64 chatId) {
@@ -91,6 +92,8 @@ QCoro::Task<std::optional<ChatParticipantsEntity>> ChatMetaDao::getParticipants(
   auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getParticipantsSync(c, chatId); };
   co_return co_await database_->run(job);
 }
+
+WriteTicket ChatMetaDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> ChatMetaDao::clearAll() {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

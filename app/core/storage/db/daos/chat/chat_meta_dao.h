@@ -2,7 +2,8 @@
 // each as one JSON snapshot (`chat_meta`, `chat_participants`), so an opened chat shows before the network
 // answers. The JSON is the chat repository's; this object never looks inside it.
 //
-//   co_await metaDao->upsertMeta(chatId, detailsJson, clock.nowMs());
+//   const WriteTicket ticket = metaDao->ticket();               // before the details are asked for
+//   co_await metaDao->upsertMeta(chatId, detailsJson, clock.nowMs(), ticket);
 //   std::optional<ChatMetaEntity> meta = co_await metaDao->getMeta(chatId);
 //
 // Each upsert and its trim to 100 rows is one transaction, per table; the chat just written always stays.
@@ -12,6 +13,7 @@
 
 #include "app/core/storage/db/tables/app_chat_meta.h"
 #include "app/core/storage/db/tables/app_chat_participants.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -44,11 +46,16 @@ class ChatMetaDao {
   // Both tables, in one transaction.
   void clearAllSync(foundation::SqlConnection& c) const;
 
-  QCoro::Task<> upsertMeta(qint64 chatId, QString payload, qint64 nowMs);
-  QCoro::Task<> upsertParticipants(qint64 chatId, QString payload, qint64 nowMs);
+  // Each write takes the ticket its work began with and writes nothing (false) once that session has ended
+  // (AppDatabase::runFor).
+  QCoro::Task<bool> upsertMeta(qint64 chatId, QString payload, qint64 nowMs, WriteTicket ticket);
+  QCoro::Task<bool> upsertParticipants(qint64 chatId, QString payload, qint64 nowMs, WriteTicket ticket);
   QCoro::Task<std::optional<ChatMetaEntity>> getMeta(qint64 chatId);
   QCoro::Task<std::optional<ChatParticipantsEntity>> getParticipants(qint64 chatId);
   QCoro::Task<> clearAll();
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
  private:
   std::shared_ptr<AppDatabase> database_;

@@ -30,14 +30,14 @@ class ChatMetaDaoTest : public testing::DbTestBase {
 TEST_F(ChatMetaDaoTest, TheHundredFirstChatDropsTheOldestSnapshotOfItsTableOnly) {
   runAsync([&]() -> QCoro::Task<> {
     for (qint64 chat = 1; chat <= 100; ++chat) {
-      co_await dao_->upsertMeta(chat, u"{\"id\":%1}"_s.arg(chat), 1000 + chat);
-      co_await dao_->upsertParticipants(chat, u"[]"_s, 1000 + chat);
+      co_await dao_->upsertMeta(chat, u"{\"id\":%1}"_s.arg(chat), 1000 + chat, dao_->ticket());
+      co_await dao_->upsertParticipants(chat, u"[]"_s, 1000 + chat, dao_->ticket());
     }
-    co_await dao_->upsertMeta(1, u"{\"id\":1,\"v\":2}"_s, 2000);  // rewritten: now the newest
+    co_await dao_->upsertMeta(1, u"{\"id\":1,\"v\":2}"_s, 2000, dao_->ticket());  // rewritten: now the newest
   });
   EXPECT_EQ(count(u"chat_meta"_s), 100);
 
-  runAsync([&]() { return dao_->upsertMeta(101, u"{}"_s, 2001); });
+  runAsync([&]() { return dao_->upsertMeta(101, u"{}"_s, 2001, dao_->ticket()); });
   EXPECT_EQ(count(u"chat_meta"_s), 100);
   EXPECT_EQ(runAsync([&]() { return dao_->getMeta(2); }), std::nullopt);
   EXPECT_EQ(runAsync([&]() { return dao_->getMeta(1); }),
@@ -46,7 +46,7 @@ TEST_F(ChatMetaDaoTest, TheHundredFirstChatDropsTheOldestSnapshotOfItsTableOnly)
   EXPECT_TRUE(runAsync([&]() { return dao_->getParticipants(2); }));
 
   // Written at an earlier clock reading than every other row, a snapshot still stays.
-  runAsync([&]() { return dao_->upsertParticipants(500, u"[1]"_s, 1); });
+  runAsync([&]() { return dao_->upsertParticipants(500, u"[1]"_s, 1, dao_->ticket()); });
   EXPECT_EQ(count(u"chat_participants"_s), 100);
   EXPECT_EQ(runAsync([&]() { return dao_->getParticipants(500); })->payload, u"[1]"_s);
 }
@@ -54,8 +54,8 @@ TEST_F(ChatMetaDaoTest, TheHundredFirstChatDropsTheOldestSnapshotOfItsTableOnly)
 TEST_F(ChatMetaDaoTest, ReadsOfUnknownChatsAndClearAll) {
   EXPECT_EQ(runAsync([&]() { return dao_->getMeta(9); }), std::nullopt);
   runAsync([&]() -> QCoro::Task<> {
-    co_await dao_->upsertMeta(9, u"{}"_s, 1);
-    co_await dao_->upsertParticipants(9, u"[]"_s, 1);
+    co_await dao_->upsertMeta(9, u"{}"_s, 1, dao_->ticket());
+    co_await dao_->upsertParticipants(9, u"[]"_s, 1, dao_->ticket());
     co_await dao_->clearAll();
   });
   EXPECT_EQ(count(u"chat_meta"_s) + count(u"chat_participants"_s), 0);

@@ -25,8 +25,13 @@ TEST_F(ChatProvidersTest, EachDaoIsMadeOnceOnTheOverriddenDatabase) {
   ProviderContainer container({appDatabaseProvider.overrideWithValue(db)});
   EXPECT_EQ(container.read(chatsDaoProvider), container.read(chatsDaoProvider));
   EXPECT_EQ(container.read(outboxDaoProvider), container.read(outboxDaoProvider));
-  runAsync([&]() { return container.read(chatMessagesDaoProvider)->cacheChatPage(1, {}, 5); });
-  runAsync([&]() { return container.read(chatMetaDaoProvider)->upsertMeta(1, QStringLiteral("{}"), 5); });
+  runAsync([&]() {
+    return container.read(chatMessagesDaoProvider)->cacheChatPage(1, {}, 5, db->writeGate().ticket());
+  });
+  runAsync([&]() {
+    return container.read(chatMetaDaoProvider)
+        ->upsertMeta(1, QStringLiteral("{}"), 5, db->writeGate().ticket());
+  });
   runAsync([&]() { return container.read(chatContentCacheDaoProvider)->clearAll(); });
   runAsync([&]() { return container.read(chatFoldersDaoProvider)->clearAll(); });
   auto read = [](foundation::SqlConnection& c) {

@@ -166,19 +166,20 @@ QCoro::Task<std::optional<ContactEntity>> ContactsDao::rowByLocalKey(QString loc
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> ContactsDao::reconcile(QList<AppContactsCompanion> rows, QStringList keep) const {
+QCoro::Task<bool> ContactsDao::reconcile(QList<AppContactsCompanion> rows, WriteTicket ticket,
+                                         QStringList keep) const {
   auto job = [dao = *this, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
     dao.reconcileSync(c, rows, keep);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> ContactsDao::applyDeltaPage(QList<AppContactsCompanion> rows,
-                                          QStringList removedLocalKeys) const {
+QCoro::Task<bool> ContactsDao::applyDeltaPage(QList<AppContactsCompanion> rows, QStringList removedLocalKeys,
+                                              WriteTicket ticket) const {
   auto job = [dao = *this, rows = std::move(rows), removed = std::move(removedLocalKeys)](SqlConnection& c) {
     dao.applyDeltaPageSync(c, rows, removed);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<bool> ContactsDao::hasUnknownWorkspaceProvenance() const {
@@ -224,6 +225,8 @@ QCoro::Task<qint64> ContactsDao::updateAvatarForUser(qint64 userId, std::optiona
   };
   co_return co_await database_->run(job);
 }
+
+WriteTicket ContactsDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<qint64> ContactsDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { return dao.clearAllSync(c); };

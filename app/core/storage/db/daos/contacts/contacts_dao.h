@@ -19,6 +19,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_contacts.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -54,8 +55,12 @@ class ContactsDao {
   QCoro::Task<QList<ContactEntity>> searchContacts(QString query, int limit) const;
   QCoro::Task<std::optional<ContactEntity>> rowByLocalKey(QString localKey) const;
   // `keep`: the keys an earlier pass of the same snapshot listed; their rows stay too.
-  QCoro::Task<> reconcile(QList<AppContactsCompanion> rows, QStringList keep = {}) const;
-  QCoro::Task<> applyDeltaPage(QList<AppContactsCompanion> rows, QStringList removedLocalKeys) const;
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> reconcile(QList<AppContactsCompanion> rows, WriteTicket ticket,
+                              QStringList keep = {}) const;
+  QCoro::Task<bool> applyDeltaPage(QList<AppContactsCompanion> rows, QStringList removedLocalKeys,
+                                   WriteTicket ticket) const;
   QCoro::Task<bool> hasUnknownWorkspaceProvenance() const;
   QCoro::Task<qint64> softDeleteOptimistic(qint64 serverId, qint64 nowMs) const;
   QCoro::Task<qint64> setFavoriteOptimistic(qint64 serverId, bool isFavorite, qint64 nowMs) const;
@@ -66,6 +71,9 @@ class ContactsDao {
                                             std::optional<QString> lastName) const;
   QCoro::Task<qint64> updateAvatarForUser(qint64 userId, std::optional<QString> avatarUrl) const;
   QCoro::Task<qint64> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   // Live order: undeleted rows, favourites first, then lower(first_name), lower(last_name), local_key.
   QList<ContactEntity> getAllSync(foundation::SqlConnection& c) const;

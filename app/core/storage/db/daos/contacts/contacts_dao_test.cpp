@@ -62,7 +62,7 @@ class ContactsDaoTest : public testing::DbTestBase {
   void seed(const QList<Person>& people) {
     QList<AppContactsCompanion> rows;
     for (const Person& p : people) rows.append(serverRow(p));
-    await(dao_->applyDeltaPage(rows, {}));
+    await(dao_->applyDeltaPage(rows, {}, dao_->ticket()));
   }
   QStringList keys(const QList<ContactEntity>& rows) {
     QStringList out;
@@ -102,9 +102,9 @@ TEST_F(ContactsDaoTest, ServerRowOverwritesLocalChangeOnlyWhenNotOlder) {
       auto incoming = serverRow({u"p:7"_s, u"Anne"_s, u"Lind"_s, tc.incomingUpdatedAt});
       incoming.isFavorite = false;
       if (snapshot) {
-        await(dao_->reconcile({incoming}));
+        await(dao_->reconcile({incoming}, dao_->ticket()));
       } else {
-        await(dao_->applyDeltaPage({incoming}, {}));
+        await(dao_->applyDeltaPage({incoming}, {}, dao_->ticket()));
       }
       const ContactEntity stored = row(u"p:7"_s);
       if (tc.overwrites) {
@@ -125,14 +125,14 @@ TEST_F(ContactsDaoTest, SnapshotKeepsSoftDeletedAndUnconfirmedRows) {
   ASSERT_EQ(await(dao_->softDeleteOptimistic(2, 100)), 1);
   ASSERT_EQ(await(dao_->setFavoriteOptimistic(3, true, 100)), 1);
 
-  await(dao_->reconcile({serverRow({u"p:1"_s, u"Anya"_s})}));
+  await(dao_->reconcile({serverRow({u"p:1"_s, u"Anya"_s})}, dao_->ticket()));
   EXPECT_EQ(liveKeys(),
             (QStringList{u"p:3"_s, u"p:1"_s}));  // the favourite first; w:4 was confirmed and absent
   EXPECT_TRUE(row(u"p:2"_s).isDeleted);          // still there, waiting for the server
   EXPECT_EQ(row(u"p:1"_s).firstName, u"Anya"_s);
   EXPECT_FALSE(await(dao_->rowByLocalKey(u"w:4"_s)).has_value());
 
-  await(dao_->reconcile({}));  // an empty snapshot removes every confirmed, undeleted row
+  await(dao_->reconcile({}, dao_->ticket()));  // an empty snapshot removes every confirmed, undeleted row
   EXPECT_EQ(liveKeys(), QStringList{u"p:3"_s});
   EXPECT_TRUE(await(dao_->rowByLocalKey(u"p:2"_s)).has_value());
 }
@@ -142,7 +142,8 @@ TEST_F(ContactsDaoTest, FailedSnapshotLeavesTheMirrorAsItWas) {
   AppContactsCompanion broken;  // no first name: refused before anything is written
   broken.localKey = u"p:9"_s;
   broken.source = u"PERSONAL"_s;
-  EXPECT_THROW(await(dao_->reconcile({serverRow({u"p:3"_s, u"Clara"_s}), broken})), std::exception);
+  EXPECT_THROW(await(dao_->reconcile({serverRow({u"p:3"_s, u"Clara"_s}), broken}, dao_->ticket())),
+               std::exception);
   EXPECT_EQ(liveKeys(), (QStringList{u"p:1"_s, u"p:2"_s}));
 }
 
@@ -151,7 +152,7 @@ TEST_F(ContactsDaoTest, DeltaPageUpsertsThenRemovesEvenBeyondTheBoundValueLimit)
   QStringList removed = {u"p:2"_s};
   for (int i = 0; i < 40000; ++i)
     removed.append(u"p:x"_s + QString::number(i));  // more than SQLite binds at once
-  await(dao_->applyDeltaPage({serverRow({u"p:4"_s, u"Dana"_s})}, removed));
+  await(dao_->applyDeltaPage({serverRow({u"p:4"_s, u"Dana"_s})}, removed, dao_->ticket()));
   EXPECT_EQ(liveKeys(), (QStringList{u"p:1"_s, u"p:3"_s, u"p:4"_s}));
 }
 
@@ -232,7 +233,7 @@ TEST_F(ContactsDaoTest, ReportsRowsOfUnknownWorkspaceProvenance) {
   EXPECT_FALSE(await(dao_->hasUnknownWorkspaceProvenance()));
   auto legacy = serverRow({u"p:2"_s, u"Boris"_s});
   legacy.workspaceIdsCsv = std::nullopt;
-  await(dao_->applyDeltaPage({legacy}, {}));
+  await(dao_->applyDeltaPage({legacy}, {}, dao_->ticket()));
   EXPECT_TRUE(await(dao_->hasUnknownWorkspaceProvenance()));
 }
 

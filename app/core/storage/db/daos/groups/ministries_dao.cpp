@@ -55,20 +55,23 @@ QCoro::Task<QList<MinistryEntity>> MinistriesDao::searchMinistries(QString works
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> MinistriesDao::reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows,
-                                       QList<qint64> keep) const {
+QCoro::Task<bool> MinistriesDao::reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows,
+                                           WriteTicket ticket, QList<qint64> keep) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows, keep);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> MinistriesDao::upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows) const {
+QCoro::Task<bool> MinistriesDao::upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows,
+                                           WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
     dao.upsertAllSync(c, workspaceId, rows);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket MinistriesDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> MinistriesDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

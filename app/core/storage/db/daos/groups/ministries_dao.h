@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_ministries.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -38,11 +39,17 @@ class MinistriesDao {
   QCoro::Task<QList<MinistryEntity>> searchMinistries(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   // The rows with an id in `keep` (listed by an earlier pass of the same listing) stay too.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows,
-                          QList<qint64> keep = {}) const;
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows, WriteTicket ticket,
+                              QList<qint64> keep = {}) const;
   // Like reconcile, without removing the rows it was not given (a listing known to be partial).
-  QCoro::Task<> upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
+  QCoro::Task<bool> upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows,
+                              WriteTicket ticket) const;
   QCoro::Task<> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   QList<MinistryEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
   QList<MinistryEntity> searchMinistriesSync(foundation::SqlConnection& c, const QString& workspaceId,

@@ -50,20 +50,23 @@ QCoro::Task<QList<SmallGroupEntity>> SmallGroupsDao::searchGroups(QString worksp
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> SmallGroupsDao::reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
-                                        QList<qint64> keep) const {
+QCoro::Task<bool> SmallGroupsDao::reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
+                                            WriteTicket ticket, QList<qint64> keep) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows, keep);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> SmallGroupsDao::upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const {
+QCoro::Task<bool> SmallGroupsDao::upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
+                                            WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
     dao.upsertAllSync(c, workspaceId, rows);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket SmallGroupsDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> SmallGroupsDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_small_groups.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -37,12 +38,18 @@ class SmallGroupsDao {
   QCoro::Task<QList<SmallGroupEntity>> searchGroups(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   // The rows with an id in `keep` (listed by an earlier pass of the same listing) stay too.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
-                          QList<qint64> keep = {}) const;
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows, WriteTicket ticket,
+                              QList<qint64> keep = {}) const;
   // Writes `rows` into the workspace in one transaction (insert, or update the row with the same id) and
   // removes nothing: for a listing known to be incomplete.
-  QCoro::Task<> upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
+  QCoro::Task<bool> upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows,
+                              WriteTicket ticket) const;
   QCoro::Task<> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   QList<SmallGroupEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
   QList<SmallGroupEntity> searchGroupsSync(foundation::SqlConnection& c, const QString& workspaceId,

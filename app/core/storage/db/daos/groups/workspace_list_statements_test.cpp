@@ -74,31 +74,34 @@ using Kinds = ::testing::Types<SmallGroups, Ministries>;
 TYPED_TEST_SUITE(WorkspaceListTest, Kinds);
 
 TYPED_TEST(WorkspaceListTest, ReconcileReplacesOneWorkspaceInOneGo) {
-  this->await(
-      this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s), this->row(u"w1"_s, 2, u"Beta"_s),
-                                      this->row(u"w1"_s, 3, u"Gamma"_s)}));
-  this->await(this->dao_->reconcile(u"w2"_s, {this->row(u"w2"_s, 1, u"Other"_s)}));
+  this->await(this->dao_->reconcile(u"w1"_s,
+                                    {this->row(u"w1"_s, 1, u"Alpha"_s), this->row(u"w1"_s, 2, u"Beta"_s),
+                                     this->row(u"w1"_s, 3, u"Gamma"_s)},
+                                    this->dao_->ticket()));
+  this->await(this->dao_->reconcile(u"w2"_s, {this->row(u"w2"_s, 1, u"Other"_s)}, this->dao_->ticket()));
 
   this->await(this->dao_->reconcile(u"w1"_s,
-                                    {this->row(u"w1"_s, 2, u"Beta 2"_s), this->row(u"w1"_s, 4, u"Delta"_s)}));
+                                    {this->row(u"w1"_s, 2, u"Beta 2"_s), this->row(u"w1"_s, 4, u"Delta"_s)},
+                                    this->dao_->ticket()));
   EXPECT_EQ(this->listed(u"w1"_s), (QList<qint64>{2, 4}));  // 1 and 3 no longer listed by the server
   EXPECT_EQ(this->listed(u"w2"_s), QList<qint64>{1});
 
   // A row naming another workspace is written into the one being reconciled.
-  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w2"_s, 9, u"Stray"_s)}));
+  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w2"_s, 9, u"Stray"_s)}, this->dao_->ticket()));
   EXPECT_EQ(this->listed(u"w1"_s), QList<qint64>{9});
   EXPECT_EQ(this->listed(u"w2"_s), QList<qint64>{1});
 
-  this->await(this->dao_->reconcile(u"w1"_s, {}));
+  this->await(this->dao_->reconcile(u"w1"_s, {}, this->dao_->ticket()));
   EXPECT_TRUE(this->listed(u"w1"_s).isEmpty());
   EXPECT_EQ(this->listed(u"w2"_s), QList<qint64>{1});
 }
 
 TYPED_TEST(WorkspaceListTest, FailedReconcileKeepsThePreviousList) {
-  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s)}));
+  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s)}, this->dao_->ticket()));
   typename TestFixture::Companion broken;  // no name and no payload: refused
   broken.id = 5;
-  EXPECT_THROW(this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 2, u"Beta"_s), broken})),
+  EXPECT_THROW(this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 2, u"Beta"_s), broken},
+                                                 this->dao_->ticket())),
                std::exception);
   EXPECT_EQ(this->listed(u"w1"_s), QList<qint64>{1});
 }
@@ -107,7 +110,8 @@ TYPED_TEST(WorkspaceListTest, PinnedFirstThenNameIgnoringCaseThenId) {
   this->await(this->dao_->reconcile(
       u"w"_s,
       {this->row(u"w"_s, 1, u"zeta"_s), this->row(u"w"_s, 2, u"Youth"_s, true),
-       this->row(u"w"_s, 5, u"alpha"_s), this->row(u"w"_s, 3, u"Alpha"_s), this->row(u"w"_s, 4, u"Beta"_s)}));
+       this->row(u"w"_s, 5, u"alpha"_s), this->row(u"w"_s, 3, u"Alpha"_s), this->row(u"w"_s, 4, u"Beta"_s)},
+      this->dao_->ticket()));
   EXPECT_EQ(this->listed(u"w"_s), (QList<qint64>{2, 3, 5, 4, 1}));
 }
 
@@ -116,8 +120,9 @@ TYPED_TEST(WorkspaceListTest, SearchFindsNamesIgnoringCaseUpTo20) {
   for (int i = 1; i <= 21; ++i)
     rows.append(this->row(u"w"_s, i, u"домашняя группа %1"_s.arg(i, 2, 10, QLatin1Char('0'))));
   rows.append(this->row(u"w"_s, 50, u"Worship"_s));
-  this->await(this->dao_->reconcile(u"w"_s, rows));
-  this->await(this->dao_->reconcile(u"other"_s, {this->row(u"other"_s, 60, u"Worship team"_s)}));
+  this->await(this->dao_->reconcile(u"w"_s, rows, this->dao_->ticket()));
+  this->await(this->dao_->reconcile(u"other"_s, {this->row(u"other"_s, 60, u"Worship team"_s)},
+                                    this->dao_->ticket()));
 
   EXPECT_EQ(this->found(u"w"_s, u"ДОМАШНЯЯ"_s).size(), 20);  // the 21st match is not returned
   EXPECT_EQ(this->found(u"w"_s, u"  WORSHIP "_s), QList<qint64>{50});
@@ -133,8 +138,10 @@ class MinistriesDaoTest : public testing::DbTestBase {};
 TEST_F(MinistriesDaoTest, GetWorkspaceReadsTheListOnce) {
   auto db = openDatabase();
   MinistriesDao dao(*db);
-  runTask(dao.reconcile(u"w"_s, {AppMinistriesCompanion::insert(u"w"_s, 2, u"B"_s, u"{}"_s),
-                                 AppMinistriesCompanion::insert(u"w"_s, 1, u"a"_s, u"{}"_s)}));
+  runTask(dao.reconcile(u"w"_s,
+                        {AppMinistriesCompanion::insert(u"w"_s, 2, u"B"_s, u"{}"_s),
+                         AppMinistriesCompanion::insert(u"w"_s, 1, u"a"_s, u"{}"_s)},
+                        dao.ticket()));
   const auto rows = runTask(dao.getWorkspace(u"w"_s));
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0].id, 1);

@@ -96,23 +96,27 @@ QCoro::Task<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::searchMembers(QSt
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> WorkspaceMembersDao::reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows,
-                                             QList<qint64> keep) const {
+QCoro::Task<bool> WorkspaceMembersDao::reconcile(QString workspaceId,
+                                                 QList<AppWorkspaceMembersCompanion> rows, WriteTicket ticket,
+                                                 QList<qint64> keep) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows), keep = std::move(keep)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows, keep);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> WorkspaceMembersDao::upsertAll(QList<AppWorkspaceMembersCompanion> rows) const {
+QCoro::Task<bool> WorkspaceMembersDao::upsertAll(QList<AppWorkspaceMembersCompanion> rows,
+                                                 WriteTicket ticket) const {
   auto job = [dao = *this, rows = std::move(rows)](SqlConnection& c) { dao.upsertAllSync(c, rows); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::getAll() const {
   auto job = [dao = *this](SqlConnection& c) { return dao.getAllSync(c); };
   co_return co_await database_->run(job);
 }
+
+WriteTicket WorkspaceMembersDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<qint64> WorkspaceMembersDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { return dao.clearAllSync(c); };

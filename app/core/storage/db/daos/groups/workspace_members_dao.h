@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_workspace_members.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -46,12 +47,17 @@ class WorkspaceMembersDao {
   QCoro::Task<QList<WorkspaceMemberEntity>> searchMembers(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction; the rows of the
   // users in `keep` (listed by an earlier pass of the same listing) stay too.
-  QCoro::Task<> reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows,
-                          QList<qint64> keep = {}) const;
-  QCoro::Task<> upsertAll(QList<AppWorkspaceMembersCompanion> rows) const;
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows,
+                              WriteTicket ticket, QList<qint64> keep = {}) const;
+  QCoro::Task<bool> upsertAll(QList<AppWorkspaceMembersCompanion> rows, WriteTicket ticket) const;
   // Every row of every workspace, in no particular order.
   QCoro::Task<QList<WorkspaceMemberEntity>> getAll() const;
   QCoro::Task<qint64> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   QList<WorkspaceMemberEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
   QList<WorkspaceMemberEntity> searchTokensSync(foundation::SqlConnection& c, const QString& workspaceId,

@@ -70,7 +70,8 @@ TEST_F(WorkspaceMembersDaoTest, ListOrderIsFirstNameThenLastNameThenUserId) {
   await(dao_->reconcile(u"w"_s,
                         {member(u"w"_s, 5, u"anna"_s, u"Zorn"_s), member(u"w"_s, 4, u"Anna"_s, u"berg"_s),
                          member(u"w"_s, 3, u"Anna"_s), member(u"w"_s, 2, u"Boris"_s, u"Adams"_s),
-                         member(u"w"_s, 9, u"anna"_s, u"Berg"_s)}));
+                         member(u"w"_s, 9, u"anna"_s, u"Berg"_s)},
+                        dao_->ticket()));
   // No last name first among the Annas; equal names by user id.
   EXPECT_EQ(listed(u"w"_s), (QList<qint64>{3, 4, 9, 5, 2}));
 }
@@ -78,8 +79,9 @@ TEST_F(WorkspaceMembersDaoTest, ListOrderIsFirstNameThenLastNameThenUserId) {
 TEST_F(WorkspaceMembersDaoTest, SearchNeedsEveryTokenInEitherNameAndIgnoresAFourthWord) {
   await(dao_->reconcile(u"w"_s,
                         {member(u"w"_s, 1, u"Иван"_s, u"Петров"_s), member(u"w"_s, 2, u"Пётр"_s, u"Иванов"_s),
-                         member(u"w"_s, 3, u"Иван"_s, u"Сидоров"_s), member(u"w"_s, 4, u"Олег"_s)}));
-  await(dao_->reconcile(u"x"_s, {member(u"x"_s, 1, u"Иван"_s, u"Петров"_s)}));
+                         member(u"w"_s, 3, u"Иван"_s, u"Сидоров"_s), member(u"w"_s, 4, u"Олег"_s)},
+                        dao_->ticket()));
+  await(dao_->reconcile(u"x"_s, {member(u"x"_s, 1, u"Иван"_s, u"Петров"_s)}, dao_->ticket()));
   struct Case {
     QString query;
     QList<qint64> expected;
@@ -99,18 +101,19 @@ TEST_F(WorkspaceMembersDaoTest, SearchNeedsEveryTokenInEitherNameAndIgnoresAFour
 
   QList<AppWorkspaceMembersCompanion> many;
   for (int i = 100; i < 125; ++i) many.append(member(u"w"_s, i, u"Мария"_s));
-  await(dao_->upsertAll(many));
+  await(dao_->upsertAll(many, dao_->ticket()));
   EXPECT_EQ(await(dao_->searchMembers(u"w"_s, u"мария"_s)).size(), 20);
 }
 
 TEST_F(WorkspaceMembersDaoTest, UpsertAllAddsAndRefreshesThenReconcileRemovesNonMembers) {
-  await(dao_->reconcile(u"w"_s, {member(u"w"_s, 1, u"Anna"_s), member(u"w"_s, 2, u"Boris"_s)}));
-  await(dao_->reconcile(u"x"_s, {member(u"x"_s, 1, u"Anna"_s)}));
-  await(dao_->upsertAll({member(u"w"_s, 2, u"Bob"_s), member(u"w"_s, 3, u"Clara"_s)}));
+  await(
+      dao_->reconcile(u"w"_s, {member(u"w"_s, 1, u"Anna"_s), member(u"w"_s, 2, u"Boris"_s)}, dao_->ticket()));
+  await(dao_->reconcile(u"x"_s, {member(u"x"_s, 1, u"Anna"_s)}, dao_->ticket()));
+  await(dao_->upsertAll({member(u"w"_s, 2, u"Bob"_s), member(u"w"_s, 3, u"Clara"_s)}, dao_->ticket()));
   EXPECT_EQ(listed(u"w"_s), (QList<qint64>{1, 2, 3}));
   EXPECT_EQ(await(dao_->searchMembers(u"w"_s, u"bob"_s)).value(0).userId, 2);
 
-  await(dao_->reconcile(u"w"_s, {member(u"w"_s, 1, u"Anna"_s), member(u"w"_s, 2, u"Bob"_s)}));
+  await(dao_->reconcile(u"w"_s, {member(u"w"_s, 1, u"Anna"_s), member(u"w"_s, 2, u"Bob"_s)}, dao_->ticket()));
   EXPECT_EQ(listed(u"w"_s), (QList<qint64>{1, 2}));
 
   // One row per workspace for a person in several.
@@ -120,7 +123,7 @@ TEST_F(WorkspaceMembersDaoTest, UpsertAllAddsAndRefreshesThenReconcileRemovesNon
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (QStringList{u"w:1"_s, u"w:2"_s, u"x:1"_s}));
 
-  await(dao_->reconcile(u"w"_s, {}));
+  await(dao_->reconcile(u"w"_s, {}, dao_->ticket()));
   EXPECT_TRUE(listed(u"w"_s).isEmpty());
   EXPECT_EQ(listed(u"x"_s), QList<qint64>{1});
   EXPECT_EQ(await(dao_->clearAll()), 1);
@@ -129,7 +132,9 @@ TEST_F(WorkspaceMembersDaoTest, UpsertAllAddsAndRefreshesThenReconcileRemovesNon
 TEST_F(WorkspaceMembersDaoTest, ProvidersBuildOnTheLiveDatabase) {
   foundation::ProviderContainer container(
       {appDatabaseProvider.overrideWithValue(db_), searchQueryTokensProvider.overrideWithValue(&tokensOf)});
-  await(container.read(workspaceMembersDaoProvider)->reconcile(u"w"_s, {member(u"w"_s, 1, u"Ёжик"_s)}));
+  await(container.read(workspaceMembersDaoProvider)
+            ->reconcile(u"w"_s, {member(u"w"_s, 1, u"Ёжик"_s)},
+                        container.read(workspaceMembersDaoProvider)->ticket()));
   EXPECT_EQ(ids(await(dao_->searchMembers(u"w"_s, u"ежик"_s))), QList<qint64>{1});
   EXPECT_NE(container.read(smallGroupsDaoProvider), nullptr);
   EXPECT_NE(container.read(ministriesDaoProvider), nullptr);

@@ -93,6 +93,14 @@ QCoro::Task<> KvDao::setString(QString key, QString value) {
   co_await database_->run(job);
 }
 
+QCoro::Task<bool> KvDao::setStringFor(QString key, QString value, WriteTicket ticket) {
+  const qint64 now = clock_->nowMs();
+  auto job = [dao = *this, key, value, now](SqlConnection& c) { dao.setStringSync(c, key, value, now); };
+  co_return co_await database_->runFor(ticket, job);
+}
+
+WriteTicket KvDao::ticket() const { return database_->writeGate().ticket(); }
+
 QCoro::Task<> KvDao::remove(QString key) {
   auto job = [dao = *this, key](SqlConnection& c) { dao.removeSync(c, key); };
   co_await database_->run(job);

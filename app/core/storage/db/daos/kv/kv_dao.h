@@ -15,12 +15,21 @@
 //   };
 //   co_await db->run(job);
 //
+// A value that caches what a server answered (a sync token, where a listing stopped) is written with
+// setStringFor and the ticket its work took before the request, so that an answer landing after a sign-out
+// or a switch cannot put it back once the session reset has cleared the table; setString and applyMany are
+// for what the member chose on this device.
+//
+//   const WriteTicket ticket = kv->ticket();                  // before the request goes
+//   co_await kv->setStringFor(u"contacts:sync_token"_s, reply.token, ticket);
+//
 // Stateless apart from the database and the clock; catches nothing (a database failure reaches the caller).
 // The awaitable members are UI-thread only and read "now" from the clock there; the object must outlive the
 // calls it serves (providers keep it for the process).
 #pragma once
 
 #include "app/core/appearance/kv_string_writer.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -67,6 +76,8 @@ class KvDao : public KvStringWriter {
   // ---- awaitable, UI thread ----
   QCoro::Task<std::optional<QString>> getString(QString key);
   QCoro::Task<> setString(QString key, QString value) override;
+  // Writes nothing (false) once the session the ticket was taken in has ended (AppDatabase::runFor).
+  QCoro::Task<bool> setStringFor(QString key, QString value, WriteTicket ticket);
   QCoro::Task<> remove(QString key) override;
   QCoro::Task<QMap<QString, QString>> getMany(QSet<QString> keys);
   QCoro::Task<> applyMany(Changes changes);
@@ -75,6 +86,9 @@ class KvDao : public KvStringWriter {
   // The key's value (nullopt when absent) on listen and after every committed write to the table; a write to
   // another key may repeat the previous value. One listener per stream.
   foundation::Stream<std::optional<QString>> watchString(QString key);
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   AppDatabase& database() const { return *database_; }
 

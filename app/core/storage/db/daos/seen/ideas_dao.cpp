@@ -21,11 +21,13 @@ QList<IdeaEntity> IdeasDao::getAllSync(SqlConnection& c) const {
 
 void IdeasDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appIdeas()); }
 
-QCoro::Task<> IdeasDao::upsertAll(QList<AppIdeasCompanion> rows) {
-  if (rows.isEmpty()) co_return;
+QCoro::Task<bool> IdeasDao::upsertAll(QList<AppIdeasCompanion> rows, WriteTicket ticket) {
+  if (rows.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertAllSync(c, rows); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket IdeasDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> IdeasDao::clearAll() {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

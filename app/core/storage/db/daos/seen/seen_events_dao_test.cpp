@@ -121,7 +121,8 @@ class IdeasDaoTest : public testing::DbTestBase {
 TEST_F(IdeasDaoTest, WatchAllListsNewestFirstAndFollowsWrites) {
   runAsync([&]() {
     return ideas_->upsertAll({AppIdeasCompanion::insert(100, u"a"_s, {.id = 1, .syncedAtMs = 5}),
-                              idea(3, 200, u"c"_s), idea(2, 200, u"b"_s)});
+                              idea(3, 200, u"c"_s), idea(2, 200, u"b"_s)},
+                             ideas_->ticket());
   });
   QList<QList<qint64>> seen;
   auto sub = ideas_->watchAll().listen([&](const QList<IdeaEntity>& rows) {
@@ -133,7 +134,9 @@ TEST_F(IdeasDaoTest, WatchAllListsNewestFirstAndFollowsWrites) {
   EXPECT_EQ(seen.last(), (QList<qint64>{3, 2, 1}));
 
   // An upsert overwrites only what it supplies: the payload of 1 changes, its synced stamp stays.
-  runAsync([&]() { return ideas_->upsertAll({idea(1, 100, u"a2"_s), idea(4, 300, u"d"_s)}); });
+  runAsync([&]() {
+    return ideas_->upsertAll({idea(1, 100, u"a2"_s), idea(4, 300, u"d"_s)}, ideas_->ticket());
+  });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 2; }, 10s));
   EXPECT_EQ(seen.last(), (QList<qint64>{4, 3, 2, 1}));
   auto read = [this](SqlConnection& c) { return ideas_->getAllSync(c); };

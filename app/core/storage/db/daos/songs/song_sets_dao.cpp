@@ -137,20 +137,20 @@ QCoro::Task<std::optional<SongSetItemEntity>> SongSetsDao::getItem(qint64 itemId
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> SongSetsDao::upsertSet(SongSetEntity set) const {
+QCoro::Task<bool> SongSetsDao::upsertSet(SongSetEntity set, WriteTicket ticket) const {
   auto job = [dao = *this, set = std::move(set)](SqlConnection& c) { dao.upsertSetSync(c, set); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> SongSetsDao::upsertItem(SongSetItemEntity item) const {
+QCoro::Task<bool> SongSetsDao::upsertItem(SongSetItemEntity item, WriteTicket ticket) const {
   auto job = [dao = *this, item = std::move(item)](SqlConnection& c) { dao.upsertItemSync(c, item); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> SongSetsDao::upsertItems(QList<SongSetItemEntity> items) const {
-  if (items.isEmpty()) co_return;
+QCoro::Task<bool> SongSetsDao::upsertItems(QList<SongSetItemEntity> items, WriteTicket ticket) const {
+  if (items.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, items = std::move(items)](SqlConnection& c) { dao.upsertItemsSync(c, items); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<> SongSetsDao::deleteItem(qint64 itemId) const {
@@ -163,17 +163,20 @@ QCoro::Task<> SongSetsDao::deleteSet(qint64 setId) const {
   co_await database_->run(job);
 }
 
-QCoro::Task<> SongSetsDao::reconcileSets(QList<SongSetEntity> sets) const {
+QCoro::Task<bool> SongSetsDao::reconcileSets(QList<SongSetEntity> sets, WriteTicket ticket) const {
   auto job = [dao = *this, sets = std::move(sets)](SqlConnection& c) { dao.reconcileSetsSync(c, sets); };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
-QCoro::Task<> SongSetsDao::replaceDetail(SongSetEntity set, QList<SongSetItemEntity> items) const {
+QCoro::Task<bool> SongSetsDao::replaceDetail(SongSetEntity set, QList<SongSetItemEntity> items,
+                                             WriteTicket ticket) const {
   auto job = [dao = *this, set = std::move(set), items = std::move(items)](SqlConnection& c) {
     dao.replaceDetailSync(c, set, items);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket SongSetsDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> SongSetsDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

@@ -17,6 +17,7 @@
 
 #include "app/core/storage/db/tables/app_song_set_items.h"
 #include "app/core/storage/db/tables/app_song_sets.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -42,14 +43,20 @@ class SongSetsDao {
   // By position, then id.
   QCoro::Task<QList<SongSetItemEntity>> getItems(qint64 setId) const;
   QCoro::Task<std::optional<SongSetItemEntity>> getItem(qint64 itemId) const;
-  QCoro::Task<> upsertSet(SongSetEntity set) const;
-  QCoro::Task<> upsertItem(SongSetItemEntity item) const;
-  QCoro::Task<> upsertItems(QList<SongSetItemEntity> items) const;
+  // The writes take the ticket their work took when it began and write nothing (false) once that session has
+  // ended (AppDatabase::runFor): the rows an answer brings, and the rows put back after a refusal.
+  QCoro::Task<bool> upsertSet(SongSetEntity set, WriteTicket ticket) const;
+  QCoro::Task<bool> upsertItem(SongSetItemEntity item, WriteTicket ticket) const;
+  QCoro::Task<bool> upsertItems(QList<SongSetItemEntity> items, WriteTicket ticket) const;
   QCoro::Task<> deleteItem(qint64 itemId) const;
   QCoro::Task<> deleteSet(qint64 setId) const;
-  QCoro::Task<> reconcileSets(QList<SongSetEntity> sets) const;
-  QCoro::Task<> replaceDetail(SongSetEntity set, QList<SongSetItemEntity> items) const;
+  QCoro::Task<bool> reconcileSets(QList<SongSetEntity> sets, WriteTicket ticket) const;
+  QCoro::Task<bool> replaceDetail(SongSetEntity set, QList<SongSetItemEntity> items,
+                                  WriteTicket ticket) const;
   QCoro::Task<> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   QList<SongSetEntity> setsSync(foundation::SqlConnection& c) const;
   std::optional<SongSetEntity> getSetSync(foundation::SqlConnection& c, qint64 setId) const;

@@ -60,43 +60,43 @@ class SongSetsDaoTest : public testing::DbTestBase {
 };
 
 TEST_F(SongSetsDaoTest, ReconcileRemovesUnlistedSetsWithTheirItems) {
-  await(dao_->reconcileSets({set(1, 100), set(2, 300), set(3, 200)}));
-  await(dao_->upsertItems({item(10, 1), item(11, 2), item(30, 3), item(31, 3)}));
+  await(dao_->reconcileSets({set(1, 100), set(2, 300), set(3, 200)}, dao_->ticket()));
+  await(dao_->upsertItems({item(10, 1), item(11, 2), item(30, 3), item(31, 3)}, dao_->ticket()));
   EXPECT_EQ(setIds(), (QList<qint64>{2, 3, 1}));  // newest first
 
-  await(dao_->reconcileSets({set(1, 100), set(2, 300)}));
+  await(dao_->reconcileSets({set(1, 100), set(2, 300)}, dao_->ticket()));
   EXPECT_EQ(setIds(), (QList<qint64>{2, 1}));
   EXPECT_TRUE(itemIds(3).isEmpty());
   EXPECT_EQ(itemCount(), 2);
 
-  await(dao_->reconcileSets({}));
+  await(dao_->reconcileSets({}, dao_->ticket()));
   EXPECT_TRUE(setIds().isEmpty());
   EXPECT_EQ(itemCount(), 0);
 }
 
 TEST_F(SongSetsDaoTest, SetsOfTheSameDateAreOrderedByIdDescending) {
-  await(dao_->reconcileSets({set(4, 100), set(9, 100), set(7, 50)}));
+  await(dao_->reconcileSets({set(4, 100), set(9, 100), set(7, 50)}, dao_->ticket()));
   EXPECT_EQ(setIds(), (QList<qint64>{9, 4, 7}));
 }
 
 TEST_F(SongSetsDaoTest, ReplaceDetailTouchesOnlyThatSet) {
-  await(dao_->replaceDetail(set(5, 1), {item(10, 5, 0), item(11, 5, 1), item(12, 5, 2)}));
-  await(dao_->replaceDetail(set(6, 1), {item(20, 6)}));
+  await(dao_->replaceDetail(set(5, 1), {item(10, 5, 0), item(11, 5, 1), item(12, 5, 2)}, dao_->ticket()));
+  await(dao_->replaceDetail(set(6, 1), {item(20, 6)}, dao_->ticket()));
 
-  await(dao_->replaceDetail(set(5, 1), {item(11, 5, 0), item(10, 5, 1)}));
+  await(dao_->replaceDetail(set(5, 1), {item(11, 5, 0), item(10, 5, 1)}, dao_->ticket()));
   EXPECT_EQ(itemIds(5), (QList<qint64>{11, 10}));
   EXPECT_EQ(itemIds(6), QList<qint64>{20});
 
-  await(dao_->replaceDetail(set(5, 1), {}));
+  await(dao_->replaceDetail(set(5, 1), {}, dao_->ticket()));
   EXPECT_TRUE(itemIds(5).isEmpty());
   EXPECT_TRUE(await(dao_->getSet(5)).has_value());
   EXPECT_EQ(itemIds(6), QList<qint64>{20});
 }
 
 TEST_F(SongSetsDaoTest, ItemsOfEqualPositionAreListedById) {
-  await(dao_->upsertItems({item(3, 1, 0), item(2, 1, 0), item(1, 1, 1)}));
+  await(dao_->upsertItems({item(3, 1, 0), item(2, 1, 0), item(1, 1, 1)}, dao_->ticket()));
   EXPECT_EQ(itemIds(1), (QList<qint64>{2, 3, 1}));
-  await(dao_->upsertItem(item(1, 1, -1)));  // a local reorder
+  await(dao_->upsertItem(item(1, 1, -1), dao_->ticket()));  // a local reorder
   EXPECT_EQ(itemIds(1), (QList<qint64>{1, 2, 3}));
   await(dao_->deleteItem(2));
   EXPECT_FALSE(await(dao_->getItem(2)).has_value());
@@ -104,25 +104,25 @@ TEST_F(SongSetsDaoTest, ItemsOfEqualPositionAreListedById) {
 }
 
 TEST_F(SongSetsDaoTest, SetWrittenWithoutEditFlagKeepsTheStoredOne) {
-  await(dao_->upsertSet(set(1, 10)));
+  await(dao_->upsertSet(set(1, 10), dao_->ticket()));
   EXPECT_EQ(await(dao_->getSet(1))->canEdit, std::nullopt);
-  await(dao_->upsertSet(set(1, 10, true)));
-  await(dao_->upsertSet(set(1, 20)));
+  await(dao_->upsertSet(set(1, 10, true), dao_->ticket()));
+  await(dao_->upsertSet(set(1, 20), dao_->ticket()));
   const auto stored = await(dao_->getSet(1));
   EXPECT_EQ(stored->canEdit, true);
   EXPECT_EQ(stored->sortMs, 20);
-  await(dao_->upsertSet(set(1, 20, false)));
+  await(dao_->upsertSet(set(1, 20, false), dao_->ticket()));
   EXPECT_EQ(await(dao_->getSet(1))->canEdit, false);
 }
 
 TEST_F(SongSetsDaoTest, WatchedSetEmitsOnChangeOnlyAndDeleteSetTakesItsItems) {
-  await(dao_->replaceDetail(set(1, 10), {item(10, 1)}));
+  await(dao_->replaceDetail(set(1, 10), {item(10, 1)}, dao_->ticket()));
   QList<std::optional<SongSetEntity>> seen;
   foundation::Subscription sub = dao_->watchSet(1).listen([&](const auto& row) { seen.append(row); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, std::chrono::seconds(10)));
 
-  await(dao_->upsertSet(set(2, 10)));  // another set: the watched value is unchanged
-  await(dao_->upsertSet(set(1, 30)));
+  await(dao_->upsertSet(set(2, 10), dao_->ticket()));  // another set: the watched value is unchanged
+  await(dao_->upsertSet(set(1, 30), dao_->ticket()));
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 2; }, std::chrono::seconds(10)));
   EXPECT_EQ(seen.last()->sortMs, 30);
 
@@ -131,7 +131,7 @@ TEST_F(SongSetsDaoTest, WatchedSetEmitsOnChangeOnlyAndDeleteSetTakesItsItems) {
   EXPECT_EQ(seen.last(), std::nullopt);
   EXPECT_EQ(itemCount(), 0);
 
-  await(dao_->upsertItems({item(1, 2)}));
+  await(dao_->upsertItems({item(1, 2)}, dao_->ticket()));
   await(dao_->clearAll());
   EXPECT_TRUE(setIds().isEmpty());
   EXPECT_EQ(itemCount(), 0);

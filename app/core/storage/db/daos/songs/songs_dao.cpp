@@ -246,12 +246,12 @@ void SongsDao::clearAllSync(SqlConnection& c) const {
 
 // ---- awaitable forms: each job holds a copy of this value, never a pointer to it ----
 
-QCoro::Task<> SongsDao::applyPages(QList<SongsSyncPage> pages) const {
-  if (pages.isEmpty()) co_return;
+QCoro::Task<bool> SongsDao::applyPages(QList<SongsSyncPage> pages, WriteTicket ticket) const {
+  if (pages.isEmpty()) co_return ticket.holds();
   auto job = [dao = *this, pages = std::move(pages), now = clock_->nowMs()](SqlConnection& c) {
     dao.applyPagesSync(c, pages, now);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
 
 QCoro::Task<int> SongsDao::backfillSummaries() const { return runBackfill(*this, Backfill::summaries); }
@@ -311,12 +311,15 @@ foundation::Stream<QList<SongAudioEntity>> SongsDao::watchSongAudio(QString slug
   return database_->watch({kAudio}, query);
 }
 
-QCoro::Task<> SongsDao::replaceSongAudio(QString slug, QList<AppSongAudioCompanion> tracks) const {
+QCoro::Task<bool> SongsDao::replaceSongAudio(QString slug, QList<AppSongAudioCompanion> tracks,
+                                             WriteTicket ticket) const {
   auto job = [dao = *this, slug, tracks = std::move(tracks)](SqlConnection& c) {
     dao.replaceSongAudioSync(c, slug, tracks);
   };
-  co_await database_->run(job);
+  co_return co_await database_->runFor(ticket, job);
 }
+
+WriteTicket SongsDao::ticket() const { return database_->writeGate().ticket(); }
 
 QCoro::Task<> SongsDao::clearAll() const {
   auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };

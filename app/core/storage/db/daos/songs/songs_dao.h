@@ -6,7 +6,7 @@
 // the injected chord-sheet summarizer. Backfills summarise older rows in bounded passes.
 //
 //   SongsDao dao(*db, clock, summarizeSongBody);
-//   co_await dao.applyPages({page1, page2});                  // one transaction, summaries included
+//   co_await dao.applyPages({page1, page2}, ticket);          // one transaction, summaries included
 //   int n = co_await dao.backfillSummaries();
 //   auto hits = co_await dao.searchLyrics(u"amazing grace"_s, allowedSlugs);
 //
@@ -20,6 +20,7 @@
 #include "app/core/storage/db/daos/songs/song_lyrics_hit.h"
 #include "app/core/storage/db/daos/songs/songs_sync_page.h"
 #include "app/core/storage/db/tables/app_song_audio.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -52,7 +53,9 @@ class SongsDao {
 
   SongsDao(AppDatabase& database, std::shared_ptr<foundation::Clock> clock, SongBodySummarizer summarize);
 
-  QCoro::Task<> applyPages(QList<SongsSyncPage> pages) const;
+  // The writes cache what the server answered: each takes the ticket its work began with and writes nothing
+  // (false) once that session has ended (AppDatabase::runFor).
+  QCoro::Task<bool> applyPages(QList<SongsSyncPage> pages, WriteTicket ticket) const;
   // Songs never summarised; returns how many were summarised.
   QCoro::Task<int> backfillSummaries() const;
   // Songs with a preferred arrangement but no lyrics row; returns how many were summarised.
@@ -65,8 +68,12 @@ class SongsDao {
   QCoro::Task<QList<SongLyricsHit>> searchLyrics(QString query, QSet<QString> allowedSlugs) const;
   QCoro::Task<QList<SongAudioEntity>> getSongAudio(QString slug) const;
   foundation::Stream<QList<SongAudioEntity>> watchSongAudio(QString slug) const;
-  QCoro::Task<> replaceSongAudio(QString slug, QList<AppSongAudioCompanion> tracks) const;
+  QCoro::Task<bool> replaceSongAudio(QString slug, QList<AppSongAudioCompanion> tracks,
+                                     WriteTicket ticket) const;
   QCoro::Task<> clearAll() const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
   void applyPagesSync(foundation::SqlConnection& c, const QList<SongsSyncPage>& pages, qint64 nowMs) const;
   // Summarises the songs of `slugs` (absent ones are skipped) inside the caller's transaction.

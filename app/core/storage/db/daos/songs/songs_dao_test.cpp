@@ -108,7 +108,7 @@ class SongsDaoTest : public testing::DbTestBase {
   T await(QCoro::Task<T> task) {
     return runTask(std::move(task));
   }
-  void apply(const SongsSyncPage& page) { await(dao_->applyPages({page})); }
+  void apply(const SongsSyncPage& page) { await(dao_->applyPages({page}, dao_->ticket())); }
   SongCatalogEntity songRow(const QString& slug) {
     auto row = await(dao_->getSong(slug));
     EXPECT_TRUE(row.has_value()) << slug.toStdString();
@@ -310,20 +310,22 @@ TEST_F(SongsDaoTest, AudioTracksAreReplacedPerSongAndListedByPosition) {
   auto track = [](qint64 id, const QString& slug, qint64 position) {
     return AppSongAudioCompanion::insert(slug, u"Track %1"_s.arg(id), {.id = id, .position = position});
   };
-  await(dao_->replaceSongAudio(u"a"_s, {track(3, u"a"_s, 1), track(2, u"a"_s, 1), track(1, u"a"_s, 0)}));
-  await(dao_->replaceSongAudio(u"b"_s, {track(9, u"b"_s, 0)}));
+  await(dao_->replaceSongAudio(u"a"_s, {track(3, u"a"_s, 1), track(2, u"a"_s, 1), track(1, u"a"_s, 0)},
+                               dao_->ticket()));
+  await(dao_->replaceSongAudio(u"b"_s, {track(9, u"b"_s, 0)}, dao_->ticket()));
   QList<qint64> ids;
   for (const auto& row : await(dao_->getSongAudio(u"a"_s))) ids.append(row.id);
   EXPECT_EQ(ids, (QList<qint64>{1, 2, 3}));
 
-  await(dao_->replaceSongAudio(u"a"_s, {}));
+  await(dao_->replaceSongAudio(u"a"_s, {}, dao_->ticket()));
   EXPECT_TRUE(await(dao_->getSongAudio(u"a"_s)).isEmpty());
   EXPECT_EQ(await(dao_->getSongAudio(u"b"_s)).size(), 1);
 }
 
 TEST_F(SongsDaoTest, ClearAllEmptiesEveryTable) {
   apply({.songs = {song(u"a"_s, u"A"_s)}, .arrangements = {arrangement({1, u"a"_s})}});
-  await(dao_->replaceSongAudio(u"a"_s, {AppSongAudioCompanion::insert(u"a"_s, u"T"_s, {.id = 1})}));
+  await(dao_->replaceSongAudio(u"a"_s, {AppSongAudioCompanion::insert(u"a"_s, u"T"_s, {.id = 1})},
+                               dao_->ticket()));
   await(dao_->clearAll());
   for (const QString& table : {u"songs"_s, u"song_arrangements"_s, u"song_lyrics"_s, u"song_audio"_s}) {
     EXPECT_EQ(countWhere(u"SELECT count(*) FROM "_s + table), 0) << table.toStdString();
@@ -339,7 +341,8 @@ TEST_F(SongsDaoTest, ProvidersBuildOnTheLiveDatabaseWithTheInjectedSummarizer) {
       {appDatabaseProvider.overrideWithValue(db_), songBodySummarizerProvider.overrideWithValue(&readSheet)});
   await(container.read(songsDaoProvider)
             ->applyPages({{.songs = {song(u"a"_s, u"A"_s)},
-                           .arrangements = {arrangement({1, u"a"_s, false, false, sheet(true)})}}}));
+                           .arrangements = {arrangement({1, u"a"_s, false, false, sheet(true)})}}},
+                         db_->writeGate().ticket()));
   EXPECT_TRUE(songRow(u"a"_s).hasChords);
 }
 

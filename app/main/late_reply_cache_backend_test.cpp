@@ -1,0 +1,204 @@
+// ctest-label: realtime (loopback sockets and servers, and the local database, on real time)
+// A reply still on its way when the member signs out or switches church must not cache what it brings: the
+// next member would be shown it. Each case starts the real repository's request against the local test
+// backend, holds the reply on the backend's fake clock, ends the session, then lets the reply land and counts
+// what the real database holds. The sign-out runs the local data reset's clears and lands the reply before
+// the session state changes, as a reply does that comes while the rest of the sign-out still runs (files,
+// notifications); the switch moves the session state alone.
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/session_stamp.h"
+#include "app/core/session/session_write_gate.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/daos/chat/chat_providers.h"
+#include "app/core/storage/db/daos/contacts/contacts_providers.h"
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/daos/reset/local_data_reset.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_test_support.h"
+#include "app/core/storage/db/db_test_support.h"
+#include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/message_history_page.h"
+#include "app/features/chat/domain/chat_conversation.h"
+#include "app/features/chat/domain/chat_list_visibility.h"
+#include "app/features/chat/domain/chat_participant_info.h"
+#include "app/features/contacts/data/contacts_repository.h"
+#include "app/features/contacts/data/contacts_sync_token_store.h"
+#include "app/features/groups/data/groups_repository.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/sql/sql_connection.h"
+#include "foundation/testing/run_async.h"
+#include "halvoren_api/api/group_core_api.h"
+#include "tests/support/backend_session_testing.h"
+#include "tests/support/test_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::testing::runAsync;
+using foundation::testing::runTask;
+using foundation::testing::spinUntil;
+using testing::BackendFault;
+using testing::TestBackend;
+
+const QString kWorkspace = QString::number(TestBackend::demoWorkspaceId);
+const qint64 kChat = TestBackend::demoGroupChatId;
+
+class LateReplyCacheTest : public testing::DbTestBase {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(backend_.seed(u"demo"_s));
+    ASSERT_TRUE(backend_.start());
+    db_ = openDatabase();
+    std::vector<foundation::Override> overrides = testing::localDataResetOverrides(db_);
+    overrides.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(kWorkspace)));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    (void)container_->read(sessionWriteGateProvider);
+    ann_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
+  }
+  void TearDown() override { testing::settleDatabase(*db_); }
+
+  SessionSource session() {
+    auto notifier = container_->read(authStateControllerProvider.notifier());
+    return [notifier] { return notifier->state(); };
+  }
+  std::shared_ptr<ChatRepository> chats() {
+    ChatRepository::Links links;
+    links.isListable = isListableChat;
+    return std::make_shared<ChatRepository>(ann_.client, container_->read(chatsDaoProvider),
+                                            container_->read(chatMessagesDaoProvider),
+                                            container_->read(chatMetaDaoProvider), clock_, std::move(links));
+  }
+  std::shared_ptr<ContactsRepository> contacts() {
+    auto kv = container_->read(kvDaoProvider);
+    return std::make_shared<ContactsRepository>(ann_.client, container_->read(contactsDaoProvider),
+                                                std::make_shared<KvContactsSyncTokenStore>(kv), clock_,
+                                                session(), kv);
+  }
+  std::shared_ptr<GroupsRepository> groups() {
+    return std::make_shared<GroupsRepository>(std::make_shared<api::GroupCoreApi>(ann_.client),
+                                              container_->read(smallGroupsDaoProvider),
+                                              container_->read(kvDaoProvider), clock_, session());
+  }
+
+  qint64 count(const QString& sql) {
+    testing::settleDatabase(*db_);
+    auto read = [sql](foundation::SqlConnection& c) { return c.select(sql).first().at(0).toInt64(); };
+    return runAsync([&]() -> QCoro::Task<qint64> { co_return co_await db_->run(read); });
+  }
+  qint64 requestsTo(const QString& path) const {
+    const QList<testing::BackendRequest> requests = backend_.requests();
+    return std::count_if(requests.begin(), requests.end(), [&](const testing::BackendRequest& r) {
+      return r.method == u"GET"_s && r.path == path;
+    });
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  foundation::SystemClock realClock_;
+  TestBackend backend_{*clock_};
+  std::shared_ptr<AppDatabase> db_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  testing::BackendSession ann_;
+};
+
+// A cache fed by one request of a real repository, and what of it would be the ended session's.
+struct LateReply {
+  const char* cache;
+  QString path;  // the request held
+  std::function<QCoro::Task<>(LateReplyCacheTest&)> work;
+  // What the reply would leave behind, each a count that must stay 0.
+  QList<std::pair<const char*, QString>> left;
+};
+
+class LateReplyCacheCases : public LateReplyCacheTest {
+ protected:
+  QList<LateReply> cases() {
+    const QString kvKey = u"SELECT count(*) FROM app_kv WHERE key "_s;
+    return {
+        {"the messages of a chat",
+         u"/api/v1/chats/%1/messages"_s.arg(kChat),
+         [](LateReplyCacheTest& t) -> QCoro::Task<> {
+           co_await t.chats()->loadHistory(kChat, TestBackend::demoUserId, std::nullopt, std::nullopt);
+         },
+         {{"chat_messages", u"SELECT count(*) FROM chat_messages"_s},
+          {"cached_chats", u"SELECT count(*) FROM cached_chats"_s}}},
+        {"a chat's details",
+         u"/api/v1/chats/%1"_s.arg(kChat),
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.chats()->getConversation(kChat); },
+         {{"chat_meta", u"SELECT count(*) FROM chat_meta"_s}}},
+        {"a chat's participants",
+         u"/api/v1/chats/%1/participants"_s.arg(kChat),
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.chats()->listParticipants(kChat); },
+         {{"chat_participants", u"SELECT count(*) FROM chat_participants"_s}}},
+        {"the contacts",
+         u"/api/v1/contacts"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.contacts()->sync(); },
+         {{"contacts", u"SELECT count(*) FROM contacts"_s},
+          {"the contacts' sync token in app_kv", kvKey + u"= 'contacts:syncToken'"_s}}},
+        {"the groups",
+         u"/api/v1/groups"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.groups()->sync(kWorkspace); },
+         {{"small_groups", u"SELECT count(*) FROM small_groups"_s}}},
+    };
+  }
+
+  // Starts the case's work with its reply held, ends the session by `end`, then lets the reply land.
+  void landAfter(const LateReply& c, const std::function<void()>& end) {
+    backend_.setFault(u"GET"_s, c.path, BackendFault{.delay = 9s, .times = 1});
+    const qint64 before = requestsTo(c.path);
+    bool landed = false;
+    foundation::spawn(
+        [this, work = c.work, &landed]() -> QCoro::Task<> {
+          try {
+            co_await work(*this);
+          } catch (...) {
+            // A repository may refuse an answer of an ended session; what counts is what it wrote.
+          }
+          landed = true;
+        },
+        u"[test]"_s);
+    ASSERT_TRUE(spinUntil([&] { return requestsTo(c.path) > before; }, 10s))
+        << c.cache << ": never asked for";
+    end();
+    clock_->advance(9s);
+    ASSERT_TRUE(spinUntil([&] { return landed; }, 10s)) << c.cache << ": the held reply never landed";
+  }
+};
+
+TEST_F(LateReplyCacheCases, AReplyThatLandsAfterTheSignOutCachesNothingOfTheSignedOutMember) {
+  auto reset = container_->read(localDataResetProvider);
+  for (const LateReply& c : cases()) {
+    SCOPED_TRACE(c.cache);
+    landAfter(c, [&] {
+      runAsync([&]() -> QCoro::Task<> { co_await reset->run(); });
+      for (const auto& [what, sql] : c.left) ASSERT_EQ(count(sql), 0) << "the sign-out empties " << what;
+    });
+    for (const auto& [what, sql] : c.left) {
+      EXPECT_EQ(count(sql), 0) << "the answer to " << c.cache
+                               << " of the signed-out member was cached again in " << what;
+    }
+  }
+}
+
+TEST_F(LateReplyCacheCases, AReplyThatLandsAfterASwitchCachesNothingUnderTheChurchItWasAskedIn) {
+  auto state = container_->read(authStateControllerProvider.notifier());
+  for (const LateReply& c : cases()) {
+    SCOPED_TRACE(c.cache);
+    landAfter(c, [&] { state->setState(AuthState::authenticated(u"77"_s)); });
+    for (const auto& [what, sql] : c.left) {
+      EXPECT_EQ(count(sql), 0) << "the answer to " << c.cache << " asked in church "
+                               << kWorkspace.toStdString() << " was cached after the switch in " << what;
+    }
+    state->setState(AuthState::authenticated(kWorkspace));
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

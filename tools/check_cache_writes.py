@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Fails when what a server answered can be written into a local cache without the write gate.
+
+Run by the tests (ctest case `check_cache_writes`) on the whole tree; by hand:
+    python3 tools/check_cache_writes.py [--root <repository root>]
+Each fault is printed as `path:line: message` and the exit status is 1 when there is any.
+
+A reply can land after the member signed out or switched church. The session reset advances the database's
+write gate (app/core/storage/db/write_gate.h) before its first clear; a write that goes with a ticket taken
+before its request, through AppDatabase::runFor, is dropped on the database's worker once the gate has moved,
+so the signed-out member's rows never come back. A write through plain run() is not asked, and its rows stay
+on disk for the next member. The rules, over the data access objects of the tables that cache server answers
+(SERVER_CACHES):
+
+- each awaitable write of such an object (a `QCoro::Task<…> name(…)` of its header that is not a read, by
+  its name) takes a `WriteTicket`; the writes that store no server answer are in UNGATED with the reason;
+- the definition of a write that takes a ticket runs through `runFor(`, never a plain `run(`;
+- a product function outside the data access objects (app/core/storage/db/daos/) that calls one of their
+  `…Sync` writes inside its own closure calls `runFor(` too (the closure is the write); a function that is
+  itself handed the connection runs inside its caller's closure, which is the one asked. The key-value
+  table's `…Sync` writes are left to its callers (most keys are the member's settings; a value a server
+  answered is written with KvDao::setStringFor), and so are removals, which cannot put a row back. The
+  functions that still write around the gate are in BY_HAND.
+
+Both lists only shrink: an entry that no longer matches anything is a fault too, so that it goes.
+"""
+
+import re
+import sys
+
+from check_rebuilt_parts import functions
+from tree_check import cpp_sources, faults_outside_list, read, run_check, strip_comments_and_literals
+
+SOURCE_FOLDERS = ("app",)
+
+# The header of each data access object whose tables hold what a server answered, with its class.
+SERVER_CACHES = {
+    "app/core/storage/db/daos/chat/chats_dao.h": "ChatsDao",
+    "app/core/storage/db/daos/chat/chat_messages_dao.h": "ChatMessagesDao",
+    "app/core/storage/db/daos/chat/chat_meta_dao.h": "ChatMetaDao",
+    "app/core/storage/db/daos/chat/chat_content_cache_dao.h": "ChatContentCacheDao",
+    "app/core/storage/db/daos/contacts/contacts_dao.h": "ContactsDao",
+    "app/core/storage/db/daos/groups/small_groups_dao.h": "SmallGroupsDao",
+    "app/core/storage/db/daos/groups/ministries_dao.h": "MinistriesDao",
+    "app/core/storage/db/daos/groups/workspace_members_dao.h": "WorkspaceMembersDao",
+    "app/core/storage/db/daos/kv/kv_dao.h": "KvDao",
+    "app/core/storage/db/daos/seen/ideas_dao.h": "IdeasDao",
+    "app/core/storage/db/daos/songs/songs_dao.h": "SongsDao",
+    "app/core/storage/db/daos/songs/song_sets_dao.h": "SongSetsDao",
+}
+
+# A method whose name starts so reads; every other awaitable member writes.
+READ_RE = re.compile(r"^(get|watch|search|has|count|find|row|read|list|ticket|backfill)")
+# A `…Sync` write so named takes rows away and cannot put one back.
+REMOVAL_RE = re.compile(r"^(remove|delete|clear)")
+# Whose `…Sync` writes the closure rule leaves to their callers, and why.
+SYNC_LEFT_TO_CALLERS = {
+    "KvDao": "most keys hold the member's settings; a value a server answered is written with setStringFor",
+}
+# Where the data access objects live: their own closures are checked by the first two rules.
+DAO_FOLDER = "app/core/storage/db/daos/"
+
+_RESET = "the session reset's own clear"
+_PATCH = "changes only rows already cached, which the session's end removed: it cannot put a row back"
+_LOCAL = "the member's own change on this device, not a server answer"
+# (class, method) -> why this write takes no ticket.
+UNGATED = {
+    ("ChatsDao", "clearAll"): _RESET,
+    ("ChatMessagesDao", "clearAll"): _RESET,
+    ("ChatMessagesDao", "patchMessage"): _PATCH,
+    ("ChatMessagesDao", "removeMessage"): _PATCH,
+    ("ChatMessagesDao", "markAttachmentsDeleted"): _PATCH,
+    ("ChatMetaDao", "clearAll"): _RESET,
+    ("ChatContentCacheDao", "clearAll"): _RESET,
+    ("ContactsDao", "clearAll"): _RESET,
+    ("ContactsDao", "softDeleteOptimistic"): _LOCAL,
+    ("ContactsDao", "setFavoriteOptimistic"): _LOCAL,
+    ("ContactsDao", "restoreDeleted"): _LOCAL + " (the undo of softDeleteOptimistic)",
+    ("ContactsDao", "removeByLocalKey"): _PATCH,
+    ("ContactsDao", "updateNameForCoMember"): _PATCH,
+    ("ContactsDao", "updateAvatarForUser"): _PATCH,
+    ("SmallGroupsDao", "clearAll"): _RESET,
+    ("MinistriesDao", "clearAll"): _RESET,
+    ("WorkspaceMembersDao", "clearAll"): _RESET,
+    ("KvDao", "clearAll"): _RESET,
+    ("KvDao", "setString"): "a setting the member chose; a value a server answered goes through setStringFor",
+    ("KvDao", "applyMany"): "settings the member chose, written together",
+    ("KvDao", "remove"): "a removal: it cannot put a value back",
+    ("KvDao", "removeByPrefix"): "a removal: it cannot put a value back",
+    ("IdeasDao", "clearAll"): _RESET,
+    ("SongsDao", "clearAll"): _RESET,
+    ("SongsDao", "runBackfill"): "derives the summaries and the lyrics index from rows already cached",
+    ("SongSetsDao", "clearAll"): _RESET,
+    ("SongSetsDao", "deleteItem"): "a removal: it cannot put a row back",
+    ("SongSetsDao", "deleteSet"): "a removal: it cannot put a row back",
+}
+
+# (path, function) -> why this function still writes a server cache's rows in a closure of its own without
+# the gate.
+BY_HAND = {
+}
+
+TASK_RE = re.compile(r"QCoro::Task<[^;{]*?>\s+(\w+)\s*\(([^;{]*?)\)\s*(?:const\s*)?(?:override\s*)?;")
+SYNC_RE = re.compile(r"\b(\w+Sync)\s*\(\s*foundation::SqlConnection\s*&")
+CALL_RE = r"(?:\.|->)\s*({})\s*\("
+PLAIN_RUN_RE = re.compile(r"(?:\.|->)\s*run\s*\(")
+RUN_FOR_RE = re.compile(r"\brunFor\s*\(")
+
+
+def is_write(name):
+    return not READ_RE.match(name) and not name.startswith("clearAll")
+
+
+def declared(code):
+    """(method, takes a ticket, line) of each awaitable member a header declares."""
+    return [(m.group(1), "WriteTicket" in m.group(2), code.count("\n", 0, m.start()) + 1)
+            for m in TASK_RE.finditer(code)]
+
+
+def handed_the_connection(code, body_offset):
+    """Whether the function whose body starts at `body_offset` takes a connection: it runs inside a closure."""
+    head = code[max(0, code.rfind(";", 0, body_offset), code.rfind("}", 0, body_offset)):body_offset]
+    return "SqlConnection&" in head.replace(" &", "&")
+
+
+def check(root, ungated=None, by_hand=None, caches=None):
+    ungated = UNGATED if ungated is None else ungated
+    by_hand = BY_HAND if by_hand is None else by_hand
+    caches = SERVER_CACHES if caches is None else caches
+    faults = []
+    used = set()
+    gated = {}  # class -> the methods that take a ticket
+    sync_writes = set()
+    for header, cls in sorted(caches.items()):
+        code = strip_comments_and_literals(read(root, header))
+        gated[cls] = set()
+        for name, ticketed, line in declared(code):
+            if ticketed:
+                gated[cls].add(name)
+            elif (cls, name) in ungated:
+                used.add((cls, name))
+            elif is_write(name) or name == "clearAll":
+                faults.append(f"{header}:{line}: {cls}::{name} writes a cache of server answers without a "
+                              "WriteTicket: take the ticket the work took before its request and write through "
+                              "AppDatabase::runFor, or name why it needs none in UNGATED "
+                              "(tools/check_cache_writes.py)")
+        if cls not in SYNC_LEFT_TO_CALLERS:
+            sync_writes |= {n for n in SYNC_RE.findall(code) if is_write(n) and not REMOVAL_RE.match(n)}
+        source = header[:-2] + ".cpp"
+        try:
+            body_code = strip_comments_and_literals(read(root, source))
+        except FileNotFoundError:
+            continue
+        for name, _, body, offset in functions(body_code):
+            method = name.split("::")[-1]
+            if not name.startswith(cls + "::") or method not in gated[cls]:
+                continue
+            line = body_code.count("\n", 0, offset) + 1
+            if PLAIN_RUN_RE.search(body) or not RUN_FOR_RE.search(body):
+                faults.append(f"{source}:{line}: {name} takes a ticket but does not write through runFor(): the "
+                              "gate is asked only there")
+    for cls, name in sorted(set(ungated) - used):
+        faults.append(f"tools/check_cache_writes.py:1: {cls}::{name} is in UNGATED but is no longer an ungated "
+                      "write: take it out")
+
+    # The closures written outside the objects.
+    calls = re.compile(CALL_RE.format("|".join(sorted(sync_writes)))) if sync_writes else None
+    sources = [path for path in cpp_sources(root, SOURCE_FOLDERS)
+               if not (path.startswith(DAO_FOLDER) or path.endswith("_test.cpp") or "test_support" in path
+                       or "_testing" in path)]
+    found = []
+    for path in sources:
+        if calls is None:
+            break
+        code = strip_comments_and_literals(read(root, path))
+        if not calls.search(code):
+            continue
+        for name, _, body, offset in functions(code):
+            m = calls.search(body)
+            if m and not RUN_FOR_RE.search(body) and not handed_the_connection(code, offset):
+                found.append((path, name, code.count("\n", 0, offset + m.start()) + 1,
+                              f"writes a cache of server answers in its own closure ({m.group(1)}) without "
+                              "runFor(): take a ticket before the request and run the closure through "
+                              "AppDatabase::runFor"))
+    faults += faults_outside_list(found, by_hand, lambda path, name: f"{name} no longer writes a server cache "
+                                  "by hand: take it out of BY_HAND in tools/check_cache_writes.py")
+    return faults, len(caches) + len(sources)
+
+
+def main(argv=None):
+    return run_check(argv, __doc__, check, lambda count, faults: f"cache-writes check: {count} files, "
+                     f"{faults} writes around the gate")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -200,5 +200,29 @@ TEST_F(LateReplyCacheCases, AReplyThatLandsAfterASwitchCachesNothingUnderTheChur
   }
 }
 
+// The first request after the start, asked while the tokens found on disk are still resolved (the offline
+// start), is the resolved session's own: its answer is cached.
+TEST_F(LateReplyCacheTest, WhatTheStartAskedWhileItsTokensResolvedIsCachedInTheSessionTheyResolveInto) {
+  std::vector<foundation::Override> overrides = testing::localDataResetOverrides(db_);
+  overrides.push_back(initialAuthStateProvider.overrideWithValue(AuthState::sessionResolving()));
+  container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+  (void)container_->read(sessionWriteGateProvider);
+  const QString path = u"/api/v1/chats/%1/messages"_s.arg(kChat);
+  backend_.setFault(u"GET"_s, path, BackendFault{.delay = 9s, .times = 1});
+  bool landed = false;
+  foundation::spawn(
+      [repo = chats(), &landed]() -> QCoro::Task<> {
+        co_await repo->loadHistory(kChat, TestBackend::demoUserId, std::nullopt, std::nullopt);
+        landed = true;
+      },
+      u"[test]"_s);
+  ASSERT_TRUE(spinUntil([&] { return requestsTo(path) == 1; }, 10s));
+  container_->read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(kWorkspace));
+  clock_->advance(9s);
+  ASSERT_TRUE(spinUntil([&] { return landed; }, 10s));
+  EXPECT_GT(count(u"SELECT count(*) FROM chat_messages"_s), 0)
+      << "the chat's first page, asked for while the start's tokens resolved, was not cached";
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -1,6 +1,7 @@
 // sessionWriteGateProvider: the local database's write gate, advanced on every new session state (sign-in,
-// bootstrap, workspace switch, sign-out), so that work begun in one session never caches what it is answered
-// in the next (WriteGate). The session reset also advances it before its first clear, long before it sets
+// workspace switch, sign-out, a bootstrap of a signed-in session), so that work begun in one session never
+// caches what it is answered in the next (WriteGate). The one change that keeps the tickets is the start's
+// tokens resolving into their session: work begun while they were resolved is that session's own. The session reset also advances it before its first clear, long before it sets
 // the signed-out state.
 //
 //   (void)container.read(sessionWriteGateProvider);   // start-up, before anything is cached

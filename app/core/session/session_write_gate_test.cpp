@@ -36,5 +36,33 @@ TEST_F(SessionWriteGateTest, EveryNewSessionStateEndsTheTicketsTakenBeforeIt) {
   }
 }
 
+// The offline start asks for its first pages while the tokens it found are still being resolved; those
+// answers are the resolved session's own and must still be cached. Tokens that resolve into no session end
+// them.
+TEST_F(SessionWriteGateTest, TicketsTakenWhileTheStartsTokensResolveHoldInTheSessionTheyResolveInto) {
+  struct Case {
+    QString name;
+    AuthState resolved;
+    bool holds;
+  };
+  const QList<Case> cases = {
+      {u"into a workspace"_s, AuthState::authenticated(u"1"_s), true},
+      {u"into a session without a workspace"_s, AuthState::authenticatedNoWorkspace(), true},
+      {u"into a sign-out"_s, AuthState::unauthenticated(), false},
+  };
+  for (const Case& c : cases) {
+    foundation::ProviderContainer container(
+        {appDatabaseProvider.overrideWithValue(openDatabase()),
+         initialAuthStateProvider.overrideWithValue(AuthState::sessionResolving())});
+    const WriteGate gate = container.read(sessionWriteGateProvider);
+    auto session = container.read(authStateControllerProvider.notifier());
+    const WriteTicket atStart = gate.ticket();
+    session->setState(c.resolved);
+    EXPECT_EQ(atStart.holds(), c.holds) << "tokens resolving " << c.name.toStdString();
+    session->setState(AuthState::authenticated(u"2"_s));
+    EXPECT_FALSE(atStart.holds()) << "a switch after the start left its tickets holding";
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -32,14 +32,17 @@ QCoro::Task<qint64> ProjectsController::createProject(ProjectDraft draft) {
   request.leadUserId = draft.leadUserId;
   request.startsOn = draft.startsOn;
   request.dueOn = draft.dueOn;
+  // The church and the ticket of the moment the project is asked for: its reply is that church's, and is
+  // not cached once the member has signed out or switched.
+  const std::optional<QString> workspaceId =
+      signedInTaskWorkspace(container->read(authStateControllerProvider));
+  auto repository = container->read(tasksRepositoryProvider);
+  const WriteTicket ticket = repository->ticket();
   api::TaskProjectResponse project = co_await api->createProject(std::move(request));
   const qint64 projectId = project.id;
 
-  if (!container->isDisposed()) {
-    if (const auto workspaceId = signedInTaskWorkspace(container->read(authStateControllerProvider))) {
-      auto repository = container->read(tasksRepositoryProvider);
-      co_await repository->applyAuthoritativeProject(std::move(project), *workspaceId);
-    }
+  if (!container->isDisposed() && workspaceId) {
+    co_await repository->applyAuthoritativeProject(std::move(project), *workspaceId, ticket);
   }
   for (const qint64 userId : draft.memberIds) {
     if (userId == draft.leadUserId) continue;

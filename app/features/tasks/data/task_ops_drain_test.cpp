@@ -428,6 +428,30 @@ TEST_F(TaskOpsDrainTest, ATaskDeletedWhileItsCreationIsInFlightIsDeletedOnTheSer
   EXPECT_TRUE(queue().isEmpty());
 }
 
+// The member signs out while a creation is on its way: the reset empties the tasks and their queue, and the
+// acknowledgement that lands afterwards finds no task under its old key. It must leave nothing behind, not
+// the server's task kept for deletion nor the deletion queued for it, which the next member's drainer
+// would send.
+TEST_F(TaskOpsDrainTest, ACreationAcknowledgedAfterTheSessionEndedLeavesNothingBehind) {
+  run([p = processor]() { return p->enqueueCreate(ws, TaskCreation{.title = u"Mine"_s, .assigneeId = me}); });
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100)).withResponseDelay(5s));
+  foundation::SharedFuture<void> pass(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return transport->requests().size() == 1; }, 10s));
+
+  db_->writeGate().advance();  // the session reset's first step, then its clears
+  run([t = tasks, o = ops]() -> QCoro::Task<> {
+    co_await t->clearAll();
+    co_await o->clearAll();
+  });
+  clock->advance(5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady(); }, 10s));
+  pass.result();
+
+  EXPECT_FALSE(taskAt(u"s:100"_s)) << "the signed-out member's task was written after the sign-out";
+  EXPECT_TRUE(queue().isEmpty()) << "an operation of the signed-out member was queued after the sign-out";
+  EXPECT_EQ(sent(), QStringList{u"POST /api/v1/tasks"_s});
+}
+
 // A drainer of an ended session may still be waiting for a reply while the new session's drainer sends the
 // same row again: the second acknowledgement must not take the task, or an item, for deleted.
 TEST_F(TaskOpsDrainTest, TwoAcknowledgementsOfOneChangeKeepWhatTheyCreated) {

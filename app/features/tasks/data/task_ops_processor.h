@@ -21,6 +21,7 @@
 #pragma once
 
 #include "app/core/storage/db/tables/app_task_ops.h"
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/data/task_key_aliases.h"
 #include "app/features/tasks/data/task_ops_event.h"
@@ -119,20 +120,27 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   void emitEvent(TaskOpsEvent event);
 
   QCoro::Task<> drainOnce(QString workspaceId);
-  QCoro::Task<> processOp(QString workspaceId, TaskOpEntity row, TaskOp op);
+  // What an operation's reply brings is written with the ticket taken before its request went (WriteGate):
+  // a reply that lands after a sign-out or a switch writes nothing, neither the server's rows nor a
+  // follow-up operation.
+  QCoro::Task<> processOp(QString workspaceId, TaskOpEntity row, TaskOp op, WriteTicket ticket);
   // The kinds whose reply is the whole task: that reply, or none for another kind or one dropped unsent.
   QCoro::Task<std::optional<api::TaskResponse>> sendWholeTaskOp(QString workspaceId, TaskOpEntity row,
-                                                                TaskOp op, qint64 taskId);
-  QCoro::Task<> sendChecklistOp(QString workspaceId, TaskOpEntity row, TaskOp op, qint64 taskId);
+                                                                TaskOp op, qint64 taskId, WriteTicket ticket);
+  QCoro::Task<> sendChecklistOp(QString workspaceId, TaskOpEntity row, TaskOp op, qint64 taskId,
+                                WriteTicket ticket);
   QCoro::Task<std::optional<qint64>> serverIdFor(QString workspaceId, TaskOpEntity row);
-  QCoro::Task<> settle(QString workspaceId, QString taskKey, api::TaskResponse reply);
-  QCoro::Task<> ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply);
-  QCoro::Task<> ackByRefetch(QString workspaceId, TaskOpEntity row, qint64 serverId);
-  QCoro::Task<> ackCreation(QString workspaceId, TaskOpEntity row, api::TaskResponse reply);
+  QCoro::Task<> settle(QString workspaceId, QString taskKey, api::TaskResponse reply, WriteTicket ticket);
+  QCoro::Task<> ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply,
+                             WriteTicket ticket);
+  QCoro::Task<> ackByRefetch(QString workspaceId, TaskOpEntity row, qint64 serverId, WriteTicket ticket);
+  QCoro::Task<> ackCreation(QString workspaceId, TaskOpEntity row, api::TaskResponse reply,
+                            WriteTicket ticket);
   QCoro::Task<> ackAddedItem(QString workspaceId, TaskOpEntity row, QString itemLocalKey,
-                             api::TaskChecklistItemResponse reply);
-  QCoro::Task<> failBusiness(QString workspaceId, TaskOpEntity row, TaskOp op, std::optional<QString> code);
-  QCoro::Task<> refetchServerTruth(QString workspaceId, QString taskKey);
+                             api::TaskChecklistItemResponse reply, WriteTicket ticket);
+  QCoro::Task<> failBusiness(QString workspaceId, TaskOpEntity row, TaskOp op, std::optional<QString> code,
+                             WriteTicket ticket);
+  QCoro::Task<> refetchServerTruth(QString workspaceId, QString taskKey, WriteTicket ticket);
   QCoro::Task<bool> hasPendingToggleOf(QString workspaceId, QString taskKey, QString itemKey);
   QCoro::Task<> markGone(TaskOpEntity row);
 

@@ -136,9 +136,10 @@ QCoro::Task<> TaskOpsProcessor::drainOnce(QString workspaceId) {
     }
     co_await ops_->incrementAttempts(next->opId);
 
+    const WriteTicket ticket = repository_->ticket();
     std::exception_ptr failure;
     try {
-      co_await processOp(workspaceId, *next, *op);
+      co_await processOp(workspaceId, *next, *op, ticket);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -151,7 +152,7 @@ QCoro::Task<> TaskOpsProcessor::drainOnce(QString workspaceId) {
     if (outcome.kind == DrainFailure::unreadable && !op->as<CreateTaskOp>()) {
       const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, next->taskLocalKey);
       if (task && task->serverId) {
-        co_await ackByRefetch(workspaceId, *next, *task->serverId);
+        co_await ackByRefetch(workspaceId, *next, *task->serverId, ticket);
         continue;
       }
     }
@@ -159,11 +160,12 @@ QCoro::Task<> TaskOpsProcessor::drainOnce(QString workspaceId) {
       foundation::debugPrint(u"[TaskOps] "_s + next->opType + u" failed and is held for the user: "_s +
                              failureText(failure));
     }
-    co_await failBusiness(workspaceId, *next, *op, outcome.code);
+    co_await failBusiness(workspaceId, *next, *op, outcome.code, ticket);
   }
 }
 
-QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row, TaskOp op) {
+QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row, TaskOp op,
+                                          WriteTicket ticket) {
   // Requests and replies are named locals throughout: g++ 12 mishandles aggregate temporaries and nested
   // co_await inside one co_await expression.
   auto self = shared_from_this();
@@ -175,20 +177,20 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     if (sent.parentLocalKey) sent.parentLocalKey = aliases_->resolve(workspaceId, *sent.parentLocalKey);
     api::CreateTaskRequest request = TaskOpRequests::create(sent);
     api::TaskResponse reply = co_await api_->createTask(std::move(request), key);
-    co_await ackCreation(workspaceId, row, std::move(reply));
+    co_await ackCreation(workspaceId, row, std::move(reply), ticket);
     co_return;
   }
 
   const std::optional<qint64> taskId = co_await serverIdFor(workspaceId, row);
   if (!taskId) co_return;
 
-  std::optional<api::TaskResponse> task = co_await sendWholeTaskOp(workspaceId, row, op, *taskId);
+  std::optional<api::TaskResponse> task = co_await sendWholeTaskOp(workspaceId, row, op, *taskId, ticket);
   if (task) {
-    co_await ackAggregate(workspaceId, row, std::move(*task));
+    co_await ackAggregate(workspaceId, row, std::move(*task), ticket);
     co_return;
   }
   if (op.checklistItemKey()) {
-    co_await sendChecklistOp(workspaceId, row, op, *taskId);
+    co_await sendChecklistOp(workspaceId, row, op, *taskId, ticket);
     co_return;
   }
   if (const auto* participants = op.as<ReplaceParticipantsOp>()) {
@@ -196,13 +198,13 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     request.coExecutorIds = participants->coExecutorIds;
     request.observerIds = participants->observerIds;
     co_await api_->replaceParticipants(*taskId, std::move(request), key);
-    co_await ackByRefetch(workspaceId, row, *taskId);
+    co_await ackByRefetch(workspaceId, row, *taskId, ticket);
   } else if (const auto* tags = op.as<ReplaceTagsOp>()) {
     api::ReplaceTaskTagsRequest request;
     request.tagIds = tags->tagIds;
     request.newTags = tags->newTags;
     co_await api_->replaceTags(*taskId, std::move(request), key);
-    co_await ackByRefetch(workspaceId, row, *taskId);
+    co_await ackByRefetch(workspaceId, row, *taskId, ticket);
   } else if (op.as<DeleteTaskOp>()) {
     co_await api_->deleteTask(*taskId, key);
     co_await ops_->deleteOp(row.opId);
@@ -214,7 +216,8 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
 
 QCoro::Task<std::optional<api::TaskResponse>> TaskOpsProcessor::sendWholeTaskOp(QString workspaceId,
                                                                                 TaskOpEntity row, TaskOp op,
-                                                                                qint64 taskId) {
+                                                                                qint64 taskId,
+                                                                                WriteTicket ticket) {
   auto self = shared_from_this();
   const QString key = row.opId;
   std::optional<api::TaskResponse> task;
@@ -223,7 +226,7 @@ QCoro::Task<std::optional<api::TaskResponse>> TaskOpsProcessor::sendWholeTaskOp(
     if (!action) {
       // No server action to send it as: drop it and show the server's state again.
       co_await ops_->deleteOp(row.opId);
-      co_await refetchServerTruth(workspaceId, row.taskLocalKey);
+      co_await refetchServerTruth(workspaceId, row.taskLocalKey, ticket);
       co_return std::nullopt;
     }
     api::ChangeTaskStatusRequest request;
@@ -252,7 +255,7 @@ QCoro::Task<std::optional<api::TaskResponse>> TaskOpsProcessor::sendWholeTaskOp(
 }
 
 QCoro::Task<> TaskOpsProcessor::sendChecklistOp(QString workspaceId, TaskOpEntity row, TaskOp op,
-                                                qint64 taskId) {
+                                                qint64 taskId, WriteTicket ticket) {
   auto self = shared_from_this();
   const QString key = row.opId;
   if (const auto* add = op.as<AddChecklistItemOp>()) {
@@ -260,7 +263,7 @@ QCoro::Task<> TaskOpsProcessor::sendChecklistOp(QString workspaceId, TaskOpEntit
     request.title = add->title;
     request.assigneeId = add->assigneeId;
     api::TaskChecklistItemResponse reply = co_await api_->addChecklistItem(taskId, std::move(request), key);
-    co_await ackAddedItem(workspaceId, row, add->itemLocalKey, std::move(reply));
+    co_await ackAddedItem(workspaceId, row, add->itemLocalKey, std::move(reply), ticket);
   } else if (const auto* toggle = op.as<ToggleChecklistOp>()) {
     const std::optional<qint64> itemId = serverIdOfKey(toggle->itemId);
     if (!itemId) {
@@ -275,7 +278,8 @@ QCoro::Task<> TaskOpsProcessor::sendChecklistOp(QString workspaceId, TaskOpEntit
     // A later toggle of the same item is still on its way: its own reply will tell the final state.
     const bool superseded = co_await hasPendingToggleOf(workspaceId, row.taskLocalKey, toggle->itemId);
     if (!superseded) {
-      co_await repository_->applyAuthoritativeChecklistItem(std::move(reply), row.taskLocalKey, workspaceId);
+      co_await repository_->applyAuthoritativeChecklistItem(std::move(reply), row.taskLocalKey, workspaceId,
+                                                            ticket);
     }
     emitEvent(TaskOpsEvent::acked);
   } else if (const auto* rename = op.as<RenameChecklistItemOp>()) {
@@ -289,7 +293,8 @@ QCoro::Task<> TaskOpsProcessor::sendChecklistOp(QString workspaceId, TaskOpEntit
     api::TaskChecklistItemResponse reply =
         co_await api_->updateChecklistItem(taskId, *itemId, std::move(request), key);
     co_await ops_->deleteOp(row.opId);
-    co_await repository_->applyAuthoritativeChecklistItem(std::move(reply), row.taskLocalKey, workspaceId);
+    co_await repository_->applyAuthoritativeChecklistItem(std::move(reply), row.taskLocalKey, workspaceId,
+                                                          ticket);
     emitEvent(TaskOpsEvent::acked);
   } else if (const auto* removeItem = op.as<DeleteChecklistItemOp>()) {
     if (const std::optional<qint64> itemId = serverIdOfKey(removeItem->itemId)) {
@@ -323,33 +328,37 @@ QCoro::Task<> TaskOpsProcessor::markGone(TaskOpEntity row) {
   emitEvent(TaskOpsEvent::failed);
 }
 
-QCoro::Task<> TaskOpsProcessor::settle(QString workspaceId, QString taskKey, api::TaskResponse reply) {
+QCoro::Task<> TaskOpsProcessor::settle(QString workspaceId, QString taskKey, api::TaskResponse reply,
+                                       WriteTicket ticket) {
   auto self = shared_from_this();
   // Later changes of the task keep their optimistic rows until the last one is settled.
   const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, taskKey);
   if (!queued.isEmpty()) co_return;
-  co_await repository_->applyAuthoritativeTask(userId_, std::move(reply), workspaceId);
+  co_await repository_->applyAuthoritativeTask(userId_, std::move(reply), workspaceId, ticket);
 }
 
-QCoro::Task<> TaskOpsProcessor::ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply) {
+QCoro::Task<> TaskOpsProcessor::ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply,
+                                             WriteTicket ticket) {
   auto self = shared_from_this();
   co_await ops_->deleteOp(row.opId);
-  co_await settle(workspaceId, row.taskLocalKey, std::move(reply));
+  co_await settle(workspaceId, row.taskLocalKey, std::move(reply), ticket);
   emitEvent(TaskOpsEvent::acked);
 }
 
-QCoro::Task<> TaskOpsProcessor::ackByRefetch(QString workspaceId, TaskOpEntity row, qint64 serverId) {
+QCoro::Task<> TaskOpsProcessor::ackByRefetch(QString workspaceId, TaskOpEntity row, qint64 serverId,
+                                             WriteTicket ticket) {
   auto self = shared_from_this();
   co_await ops_->deleteOp(row.opId);
   const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, row.taskLocalKey);
   if (queued.isEmpty()) {
     api::TaskResponse fresh = co_await api_->getTask(serverId);
-    co_await repository_->applyAuthoritativeTask(userId_, std::move(fresh), workspaceId);
+    co_await repository_->applyAuthoritativeTask(userId_, std::move(fresh), workspaceId, ticket);
   }
   emitEvent(TaskOpsEvent::acked);
 }
 
-QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity row, api::TaskResponse reply) {
+QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity row, api::TaskResponse reply,
+                                            WriteTicket ticket) {
   auto self = shared_from_this();
   const QString oldKey = row.taskLocalKey;
   const QString newKey = serverTaskKey(reply.id);
@@ -390,13 +399,16 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
     });
     return kept;
   };
-  const bool kept = co_await db_->run(rekey);
-  if (kept) co_await settle(workspaceId, newKey, std::move(reply));
+  // The rekey tells whether the task was kept; a ticket that no longer holds runs nothing.
+  auto kept = std::make_shared<bool>(false);
+  auto rekeyed = [rekey, kept](SqlConnection& c) { *kept = rekey(c); };
+  co_await db_->runFor(ticket, rekeyed);
+  if (*kept) co_await settle(workspaceId, newKey, std::move(reply), ticket);
   emitEvent(TaskOpsEvent::acked);
 }
 
 QCoro::Task<> TaskOpsProcessor::ackAddedItem(QString workspaceId, TaskOpEntity row, QString itemLocalKey,
-                                             api::TaskChecklistItemResponse reply) {
+                                             api::TaskChecklistItemResponse reply, WriteTicket ticket) {
   auto self = shared_from_this();
   const QString newItemKey = serverTaskKey(reply.id);
   // Used only when the item was deleted here while its addition was on its way.
@@ -428,7 +440,7 @@ QCoro::Task<> TaskOpsProcessor::ackAddedItem(QString workspaceId, TaskOpEntity r
       if (!followed) repository->applyAuthoritativeChecklistItemSync(c, reply, row.taskLocalKey, workspaceId);
     });
   };
-  co_await db_->run(settleItem);
+  co_await db_->runFor(ticket, settleItem);
   emitEvent(TaskOpsEvent::acked);
 }
 
@@ -446,15 +458,15 @@ QCoro::Task<bool> TaskOpsProcessor::hasPendingToggleOf(QString workspaceId, QStr
 }
 
 QCoro::Task<> TaskOpsProcessor::failBusiness(QString workspaceId, TaskOpEntity row, TaskOp op,
-                                             std::optional<QString> code) {
+                                             std::optional<QString> code, WriteTicket ticket) {
   auto self = shared_from_this();
   co_await ops_->markFailed(row.opId, code);
   // A refused creation keeps its local task, for the user to retry or discard.
-  if (!op.as<CreateTaskOp>()) co_await refetchServerTruth(workspaceId, row.taskLocalKey);
+  if (!op.as<CreateTaskOp>()) co_await refetchServerTruth(workspaceId, row.taskLocalKey, ticket);
   emitEvent(TaskOpsEvent::failed);
 }
 
-QCoro::Task<> TaskOpsProcessor::refetchServerTruth(QString workspaceId, QString taskKey) {
+QCoro::Task<> TaskOpsProcessor::refetchServerTruth(QString workspaceId, QString taskKey, WriteTicket ticket) {
   auto self = shared_from_this();
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task || !task->serverId) co_return;
@@ -467,7 +479,7 @@ QCoro::Task<> TaskOpsProcessor::refetchServerTruth(QString workspaceId, QString 
     failure = std::current_exception();
   }
   if (fresh) {
-    co_await repository_->applyAuthoritativeTask(userId_, std::move(*fresh), workspaceId);
+    co_await repository_->applyAuthoritativeTask(userId_, std::move(*fresh), workspaceId, ticket);
     co_return;
   }
   // The server no longer shows the task to this user.
@@ -502,7 +514,8 @@ QCoro::Task<> TaskOpsProcessor::cancelOp(QString opId, QString workspaceId) {
     co_return;
   }
   co_await ops_->deleteOp(opId);
-  co_await refetchServerTruth(workspaceId, row->taskLocalKey);
+  // The member's own discard: the server's task it brings back belongs to the session of this moment.
+  co_await refetchServerTruth(workspaceId, row->taskLocalKey, repository_->ticket());
   poke();
 }
 

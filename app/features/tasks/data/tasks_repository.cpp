@@ -166,21 +166,26 @@ void TasksRepository::applyAuthoritativeTaskSync(foundation::SqlConnection& c, q
   landAuthoritativePlan(c, *tasks_, workspaceId, TaskRowBuilders::taskPlan(workspaceId, currentUserId, task));
 }
 
+WriteTicket TasksRepository::ticket() const { return db_->writeGate().ticket(); }
+
 QCoro::Task<> TasksRepository::applyAuthoritativeTask(qint64 currentUserId, api::TaskResponse task,
-                                                      QString workspaceId) const {
+                                                      QString workspaceId, WriteTicket ticket) const {
   // The plan is built before the transaction opens.
   const TaskWritePlan plan = TaskRowBuilders::taskPlan(workspaceId, currentUserId, task);
   auto job = [tasks = tasks_, plan, workspaceId](foundation::SqlConnection& c) {
     landAuthoritativePlan(c, *tasks, workspaceId, plan);
   };
-  co_await db_->run(job);
+  co_await db_->runFor(ticket, job);
 }
 
 QCoro::Task<> TasksRepository::applyAuthoritativeProject(api::TaskProjectResponse project,
-                                                         QString workspaceId) const {
+                                                         QString workspaceId, WriteTicket ticket) const {
   // A list built apart: g++ 12 miscompiles a braced list inside a co_await expression.
   const QList<AppTaskProjectsCompanion> rows{TaskRowBuilders::project(workspaceId, project)};
-  co_await projects_->upsertProjects(rows);
+  auto job = [projects = projects_, rows](foundation::SqlConnection& c) {
+    projects->upsertProjectsSync(c, rows);
+  };
+  co_await db_->runFor(ticket, job);
 }
 
 void TasksRepository::applyAuthoritativeChecklistItemSync(foundation::SqlConnection& c,
@@ -191,8 +196,11 @@ void TasksRepository::applyAuthoritativeChecklistItemSync(foundation::SqlConnect
 }
 
 QCoro::Task<> TasksRepository::applyAuthoritativeChecklistItem(api::TaskChecklistItemResponse item,
-                                                               QString taskKey, QString workspaceId) const {
-  co_await tasks_->insertLocalChecklistItem(TaskRowBuilders::checklistItem(workspaceId, taskKey, item));
+                                                               QString taskKey, QString workspaceId,
+                                                               WriteTicket ticket) const {
+  auto job = [tasks = tasks_, row = TaskRowBuilders::checklistItem(workspaceId, taskKey, item)](
+                 foundation::SqlConnection& c) { tasks->insertLocalChecklistItemSync(c, row); };
+  co_await db_->runFor(ticket, job);
 }
 
 }  // namespace halvoren

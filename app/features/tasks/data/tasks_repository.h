@@ -17,6 +17,7 @@
 #include "app/core/storage/db/daos/tasks/task_count_row.h"
 #include "app/core/storage/db/tables/app_task_links.h"
 #include "app/core/storage/db/tables/app_task_participants.h"
+#include "app/core/storage/db/write_gate.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"
 #include "app/features/tasks/domain/task_detail.h"
@@ -100,17 +101,21 @@ class TasksRepository {
   foundation::Stream<QHash<qint64, QString>> watchTagNames(QString workspaceId) const;
 
   // ---- server truth ----
+  // Each write goes with the ticket its work took before its request (ticket()) and writes nothing once
+  // that session has ended: a reply landing after a sign-out or a switch is not cached.
+  WriteTicket ticket() const;
   // Clears the task's local-change stamps and applies its plan in one transaction: the server's task
   // replaces the local one, checklist included, whatever was pending.
-  QCoro::Task<> applyAuthoritativeTask(qint64 currentUserId, api::TaskResponse task,
-                                       QString workspaceId) const;
+  QCoro::Task<> applyAuthoritativeTask(qint64 currentUserId, api::TaskResponse task, QString workspaceId,
+                                       WriteTicket ticket) const;
   void applyAuthoritativeTaskSync(foundation::SqlConnection& c, qint64 currentUserId,
                                   const api::TaskResponse& task, const QString& workspaceId) const;
   // Upserts the project row (a newer local stamp keeps the stored row).
-  QCoro::Task<> applyAuthoritativeProject(api::TaskProjectResponse project, QString workspaceId) const;
+  QCoro::Task<> applyAuthoritativeProject(api::TaskProjectResponse project, QString workspaceId,
+                                          WriteTicket ticket) const;
   // Writes the item "s:" + id under `taskKey`, replacing any row with that key.
   QCoro::Task<> applyAuthoritativeChecklistItem(api::TaskChecklistItemResponse item, QString taskKey,
-                                                QString workspaceId) const;
+                                                QString workspaceId, WriteTicket ticket) const;
   void applyAuthoritativeChecklistItemSync(foundation::SqlConnection& c,
                                            const api::TaskChecklistItemResponse& item, const QString& taskKey,
                                            const QString& workspaceId) const;

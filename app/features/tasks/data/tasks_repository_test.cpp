@@ -25,7 +25,7 @@ TEST_F(TasksRepositoryTest, AStampedLocalChangeHoldsOffAnOlderServerVersionButNo
   });
   EXPECT_EQ(taskAt(u"s:5"_s)->title, u"Local title"_s) << "an older server version undid a pending change";
 
-  run([r = repo, older]() { return r->applyAuthoritativeTask(me, older, ws); });
+  run([r = repo, older]() { return r->applyAuthoritativeTask(me, older, ws, r->ticket()); });
   const auto landed = taskAt(u"s:5"_s);
   EXPECT_EQ(landed->title, u"Server title"_s);
   EXPECT_EQ(landed->syncedAtMs, 0);
@@ -78,7 +78,7 @@ TEST_F(TasksRepositoryTest, AServerTaskWithoutChecklistDropsServerItemsAndKeepsL
         me,
         taskRecord(5, "2026-01-01T10:00:00.000Z",
                    {{"checklist", Json::array({itemJson(1, 5, "one", true), itemJson(2, 5, "two", false)})}}),
-        ws);
+        ws, r->ticket());
   });
   run([t = tasks]() {
     return t->insertLocalChecklistItem(AppTaskChecklistItemsCompanion::insert(

@@ -17,6 +17,9 @@ function of a product source of app/ (tests left out):
     (`area_->setWidget(page)` in a render or rebuild): replaceScrollPage does.
     It does not note or look up the keyboard's control by name (`focusKeyWithin`, `focusTargetNamed`):
     RebuiltPart::handBack and giveKeyboard do.
+    It does not link controls in the window's Tab chain by hand (`setTabOrder`): takeTabChainPlace
+    (app/core/ui/common/tab_chain_place.h) puts a part where it stands in the widget tree, which is where it
+    is drawn, so that Tab visits a screen's parts in the order a person sees them.
     It does not delete widgets and then give the keyboard by hand (`deleteLater()` or `delete` with
     `setFocus(`): drop() and the watcher do.
     A press handler (`mousePressEvent`) does not take the keyboard away by hand (`clearFocus()`):
@@ -41,6 +44,7 @@ KIT = {
     "app/core/ui/common/rebuilt_scroll_page.cpp": "the kit's page built again on each view, through RebuiltPart",
     "app/core/ui/common/keyboard_home.cpp": "the watcher that gives the keyboard its home",
     "app/core/ui/common/focus_ring.cpp": "defines focusKeyWithin and focusTargetNamed",
+    "app/core/ui/common/tab_chain_place.cpp": "takeTabChainPlace itself, which links a part where it stands",
     "app/core/ui/inputs/press_beside_controls.cpp": "takes the keyboard away for a press beside every control",
     "app/core/ui/common/scroll_page.cpp": "sets the page of the kit's scroll areas, which replaceScrollPage uses",
     "app/core/ui/overlay/modal_layer.cpp": "a layer that closes gives the keyboard back to its opener by name",
@@ -206,6 +210,9 @@ SIGNATURES = (
     (re.compile(r"\b(?:focusKeyWithin|focusTargetNamed)\s*\("),
      "notes or finds the keyboard's control by name by hand: RebuiltPart's handBack or giveKeyboard "
      "(rebuilt_part.h, keyboard_home.h) give it"),
+    (re.compile(r"\bsetTabOrder\s*\("),
+     "links controls in the window's Tab chain by hand, wherever they are drawn: takeTabChainPlace "
+     "(tab_chain_place.h) puts a part, or a run of controls of which one at a time takes Tab, where it stands"),
 )
 # A page set on a member scroll area (or on the area itself) again, after the constructor.
 SET_PAGE_RE = re.compile(r"(?:\b\w+_\s*->\s*|(?<![\w.>])(?:this\s*->\s*)?)setWidget\s*\(")

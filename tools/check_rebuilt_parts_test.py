@@ -42,6 +42,11 @@ class CheckRebuiltPartsTest(unittest.TestCase):
                  "  QWidget::mousePressEvent(event);\n}\n",
                  "app/a/a.cpp:5: A::mousePressEvent takes the keyboard away at a press by hand",
                  "dropKeyboardOnPressBeside"),
+            "the Tab chain linked by hand":
+                ("void A::rebuild() {\n  QWidget* previous = search_;\n"
+                 "  for (QWidget* item : items_) {\n    QWidget::setTabOrder(previous, item);\n    previous = item;\n"
+                 "  }\n}\n",
+                 "app/a/a.cpp:7: A::rebuild links controls in the window's Tab chain by hand", "takeTabChainPlace"),
             "inside a class written in the .cpp, a lambda of a member":
                 ("namespace {\nclass Slot : public QWidget {\n public:\n  Slot() : QWidget(nullptr) {}\n"
                  "  void swap(QWidget* next) {\n    connect(this, &Slot::done, [this] { old_->setObjectName({}); });\n"

@@ -816,9 +816,10 @@ TEST_F(ScreenReaderE2ETest, AReaderHearsTheSignInTheAnnouncementTheChatsTheMessa
   ASSERT_TRUE(steps_.quit(client));
 }
 
-// A start of a client that was signed in before, with nothing to greet the user with: the window's first Tab
-// lands on the rail's section shown (Chats), read by its name as a tab.
-TEST_F(ScreenReaderSignedInStartE2ETest, TheWindowsFirstTabIsHeardOnTheRailsSectionShown) {
+// A start of a client that was signed in before, with nothing to greet the user with: the keyboard is on the
+// rail's section shown (Chats) with no key pressed, read by its name as a tab, and the first Tab goes on to
+// the rail's Search drawn under the sections, before the screen beside the rail.
+TEST_F(ScreenReaderSignedInStartE2ETest, AtStartTheRailsSectionShownIsHeardAndTabGoesOnToItsSearch) {
   {
     ClientRun first(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
     ASSERT_TRUE(first.start());
@@ -833,13 +834,17 @@ TEST_F(ScreenReaderSignedInStartE2ETest, TheWindowsFirstTabIsHeardOnTheRailsSect
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/home"))) << E2ESteps::describe(client);
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail")).has_value()) << E2ESteps::describe(client);
   ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
+  EXPECT_TRUE(steps_.waitForFocus(client, QStringLiteral("home-rail-chats")));
+  EXPECT_TRUE(hearFocus(0, QStringLiteral("The rail's Chats at start"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("page tab") && e.name.startsWith(QStringLiteral("Chats"));
+  }));
   const qsizetype mark = heardCount();
   ASSERT_TRUE(press(QStringLiteral("Tab")));
-  EXPECT_TRUE(client.focused().contains(QStringLiteral("home-rail-chats")))
+  EXPECT_TRUE(client.focused().contains(QStringLiteral("home-rail-search")))
       << "the first Tab is on \"" << client.focused().toStdString() << "\", heard as:\n"
       << transcript(readHeard(client.heardFile()), mark);
-  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The first Tab on the rail's Chats"), [](const HeardEvent& e) {
-    return e.role == QLatin1String("page tab") && e.name.startsWith(QStringLiteral("Chats"));
+  EXPECT_TRUE(hearFocus(mark, QStringLiteral("The first Tab on the rail's Search"), [](const HeardEvent& e) {
+    return e.role == QLatin1String("push button") && e.name == QLatin1String("Search");
   }));
   EXPECT_TRUE(heardWell(readHeard(client.heardFile())));
   ASSERT_TRUE(steps_.quit(client));

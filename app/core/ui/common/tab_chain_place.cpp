@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/focus_ring.h"
 
+#include <QtCore/QList>
 #include <QtCore/QVariant>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
@@ -142,12 +143,14 @@ void bringHandingChildren(QWidget* stop) {
   }
 }
 
-void placeTabStops(QWidget* widget) {
+// The stop that `widget`'s stops follow in the chain of its window: the last one before it in the widget
+// tree; null when it cannot be placed (the window itself, a widget not in its window's tree).
+QWidget* stopToFollow(QWidget* widget) {
   QWidget* window = widget->window();
-  if (window == widget) return;
+  if (window == widget) return nullptr;
   Neighbours around;
   walkAround(window, widget, around);
-  if (!around.passed) return;
+  if (!around.passed) return nullptr;
   QWidget* previous =
       around.before ? around.before : (around.after ? stopInFrontOf(around.after, widget) : nullptr);
   if (!previous) {
@@ -156,9 +159,16 @@ void placeTabStops(QWidget* widget) {
     // would come after the stops they stand before once the screen joins the other window, whose chain takes
     // the screen's from its start. A window that hands the keyboard on (its focus proxy) starts its chain
     // there, and the part stays as it is.
-    if (!around.after || window->focusProxy()) return;
+    if (!around.after || window->focusProxy()) return nullptr;
     previous = window;
   }
+  return previous;
+}
+
+void placeTabStops(QWidget* widget) {
+  QWidget* previous = stopToFollow(widget);
+  if (!previous) return;
+  QWidget* window = widget->window();
   QList<QWidget*> stops;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
     if ((w == widget || widget->isAncestorOf(w)) && (isTabStop(w) || handsFocusInside(w))) stops.append(w);
@@ -187,6 +197,19 @@ void takeTabChainPlace(QWidget* widget) {
   if (!widget) return;
   placeAmongSiblings(widget);
   placeTabStops(widget);
+}
+
+void takeTabChainPlace(QWidget* holder, const QList<QWidget*>& run) {
+  if (!holder || run.isEmpty()) return;
+  QWidget* previous = stopToFollow(holder);
+  if (!previous) return;
+  // Each one is linked whether it takes Tab now or not: the one that takes it next is then already where it
+  // stands.
+  for (QWidget* w : run) {
+    if (!w || (w != holder && !holder->isAncestorOf(w))) continue;
+    linkInChain(previous, w);
+    previous = w;
+  }
 }
 
 }  // namespace halvoren

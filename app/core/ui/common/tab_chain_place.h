@@ -15,6 +15,8 @@
 // the chain, Tab past the window's last control would meet it and go back into the widget. UI thread only.
 #pragma once
 
+#include <QtCore/qcontainerfwd.h>
+
 class QWidget;
 
 namespace halvoren {
@@ -24,5 +26,11 @@ void takeTabChainPlace(QWidget* widget);
 // slot in a column, raised above what scrolls under it, still has its Tab stops placed (and those of parts
 // built again around it) as if it stood in the column at its slot.
 void standInTabChainPlace(QWidget* widget, QWidget* place);
+// The controls of `holder` that take Tab one at a time, the stop moving with a selection (a rail's items, of
+// which only the section shown is a stop): each of `run`, in its order, a stop now or not, stands where
+// `holder` stands in its window's tree, after the stops before it and before those after it, so that the
+// control that becomes the stop is already in its place. Linked by hand after the window was built, they
+// would stand wherever the link put them, not where they are drawn.
+void takeTabChainPlace(QWidget* holder, const QList<QWidget*>& run);
 
 }  // namespace halvoren

@@ -6,6 +6,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -360,6 +361,46 @@ TEST(TabChainPlaceTest, AWidgetStandingInForItsSlotKeepsTheSlotsPlaceForPartsBui
   EXPECT_EQ(walk(window.findChild<QWidget*>(u"fresh-above-1"_s), 5),
             (QStringList{u"fresh-above-2"_s, u"header-1"_s, u"header-2"_s, u"fresh-below-1"_s,
                          u"fresh-below-2"_s}));
+}
+
+// A column whose items take Tab one at a time (a rail's sections: the one shown is the stop), made again
+// after the window was shown, over a button drawn under them and beside a pane: the item that is the stop
+// comes after the control before the column and before the button under it, and so does the item that
+// becomes the stop later.
+TEST(TabChainPlaceTest, ItemsThatTakeTabOneAtATimeStandWhereTheirColumnIsDrawn) {
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  row->addWidget(button(u"before"_s, &window));
+  auto* rail = new QWidget(&window);
+  auto* railLayout = new QVBoxLayout(rail);
+  auto* column = new QWidget(rail);
+  auto* items = new QVBoxLayout(column);
+  railLayout->addWidget(column);
+  railLayout->addWidget(button(u"search"_s, rail));
+  row->addWidget(rail);
+  row->addWidget(button(u"pane"_s, &window));
+  window.show();
+  QApplication::setActiveWindow(&window);
+  foundation::testing::settleUi();
+
+  QList<QWidget*> run;
+  for (const QString& name : {u"item-a"_s, u"item-b"_s, u"item-c"_s}) {
+    QPushButton* item = button(name, column);
+    item->setFocusPolicy(name == u"item-b"_s ? Qt::TabFocus : Qt::NoFocus);
+    items->addWidget(item);
+    run << item;
+  }
+  takeTabChainPlace(column, run);
+  foundation::testing::settleUi();
+  QWidget* before = window.findChild<QWidget*>(u"before"_s);
+  EXPECT_EQ(walk(before, 3), (QStringList{u"item-b"_s, u"search"_s, u"pane"_s}));
+  EXPECT_EQ(walk(window.findChild<QWidget*>(u"pane"_s), 3, false),
+            (QStringList{u"search"_s, u"item-b"_s, u"before"_s}));
+
+  run[1]->setFocusPolicy(Qt::NoFocus);
+  run[2]->setFocusPolicy(Qt::TabFocus);
+  EXPECT_EQ(walk(before, 3), (QStringList{u"item-c"_s, u"search"_s, u"pane"_s}))
+      << "the item that became the stop was already in its place";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/accessible_announcer.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/features/home/presentation/home_module_visuals.h"
 
 #include <QtCore/QPointer>
@@ -312,12 +313,9 @@ void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {
   }
   column_->addStretch(1);
   // Made after the controls beside the rail (the modules come in after the first screen is built), the items
-  // would come last in the window's Tab order: they keep the rail's place, right after its search.
-  QWidget* previous = search_;
-  for (HomeNavRailDestination* destination : std::as_const(items_)) {
-    QWidget::setTabOrder(previous, destination);
-    previous = destination;
-  }
+  // would come last in the window's Tab order: they keep the rail's place, where they are drawn, above its
+  // search and before the screen beside the rail.
+  takeTabChainPlace(content_, QList<QWidget*>(items_.cbegin(), items_.cend()));
 }
 
 void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {

@@ -11,6 +11,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/painted_texts.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QFontMetricsF>
@@ -572,8 +573,9 @@ TEST_F(HomeNavRailTest, TheRailIsOneTabStopAtTheItemTheKeyboardIsOn) {
 }
 
 // Items made again after the controls beside the rail (the modules come in once the first screen is built)
-// keep the rail's place in the Tab order, right after its search: the first Tab from the search reaches the
-// section shown, not the screen beside the rail.
+// keep the rail's place in the Tab order, where they are drawn: the first Tab from the control before the
+// rail reaches the section shown, the next one the search under the sections, and only then the screen
+// beside the rail.
 TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
   rail_->setOnSearch([] {}, u"Search"_s);
   render({});
@@ -593,12 +595,11 @@ TEST_F(HomeNavRailTest, ItemsMadeAgainKeepTheRailsPlaceInTheTabOrder) {
   }
   rail->setSections({places});
   foundation::testing::settleUi();
-  QWidget* search = rail->findChild<QWidget*>(u"home-rail-search"_s);
-  ASSERT_NE(search, nullptr);
-  search->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(search, Qt::Key_Tab);
-  QWidget* focused = QApplication::focusWidget();
-  EXPECT_EQ(focused ? focused->objectName() : u"(nothing)"_s, u"home-rail-chats"_s);
+  QWidget* before = window.findChild<QWidget*>(u"before"_s);
+  ASSERT_NE(before, nullptr);
+  const QStringList walked = foundation::testing::tabWalk(before);
+  EXPECT_EQ(walked.mid(0, 3), (QStringList{u"home-rail-chats"_s, u"home-rail-search"_s, u"after"_s}))
+      << walked.join(u", "_s).toStdString();
 }
 
 // Every label the rail shows, in both languages, at the smallest and the largest text scale, selected (bold) or

@@ -194,9 +194,6 @@ BY_HAND = {
     ("app/features/tasks/presentation/task_activity_screen.cpp",
      "TaskActivityScreen::buildList"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/tasks/presentation/task_card_screen.cpp",
-     "TaskCardScreen::setSlot"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/tasks/presentation/task_preset_strip.cpp",
      "TaskPresetStrip::setContent"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",

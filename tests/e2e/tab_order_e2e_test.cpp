@@ -1,7 +1,8 @@
 // The real client under a virtual X server, walked by Tab alone: the keyboard visits a screen's parts in the
 // order they are drawn, the rail's column first, top to bottom, then the screen beside it. From the rail's
 // Events the walk reaches the rail's Search under the sections, then the Upcoming / Past switch over the
-// list, then the list. Each walk is printed on failure, stop by stop, as it went.
+// list, then the list; a task opened beside the tasks list is walked after the list, all of its controls in
+// one run, top to bottom as the card draws them. Each walk is printed on failure, stop by stop, as it went.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -52,7 +53,7 @@ class TabOrderE2ETest : public OneClientE2ETest {
   }
 };
 
-TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneTopToBottom) {
+TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneTopToBottomAndATaskBesideItsListAfterTheList) {
   ClientRun client(home_.path(), QStringLiteral("tab-order"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
@@ -73,6 +74,54 @@ TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneTopToBottom) {
   EXPECT_EQ(visited, drawn) << "from the rail's Events, Tab went " << shown(fromEvents);
   steps_.keep(client, QStringLiteral("1-events"));
 
+  // Tasks: a task opened beside the list by Return on its first row; from the rail's Tasks the walk meets the
+  // list and then every control of the card, one after another, before it leaves the card.
+  // The rail's last section, under its fade.
+  const QString tasks = QStringLiteral("home-rail-module-tasks");
+  ASSERT_TRUE(openByRail(client, tasks));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("task-list-rows"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.moveFocusTo(client, QStringLiteral("task-list-rows")));
+  ASSERT_TRUE(steps_.press(client, QStringLiteral("Down")));
+  ASSERT_TRUE(steps_.press(client, QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("task-card-title"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.moveFocusTo(client, tasks));
+  const std::optional<QRect> list = client.widget(QStringLiteral("task-list-rows"));
+  ASSERT_TRUE(list) << E2ESteps::describe(client);
+  // A control of the card is one drawn right of the list.
+  const auto inCard = [&](const QString& path) {
+    const std::optional<QRect> box = client.widget(path);
+    return box && box->left() >= list->right();
+  };
+  // Each stop of the card that Tab reaches is drawn under the one before it, both as they stand once the
+  // keyboard is on it (the bar's Back and menu share a row; a stop scrolled out of sight is passed by).
+  QStringList cardStops;
+  QStringList outOfPlace;
+  const QStringList fromTasks = walk(client, [&](const QString& path) {
+    if (inCard(path)) {
+      if (!cardStops.isEmpty()) {
+        const std::optional<QRect> now = client.widget(path);
+        const std::optional<QRect> before = client.widget(cardStops.last());
+        if (now && before && now->bottom() <= before->top())
+          outOfPlace << stopOf(path) + QStringLiteral(" (drawn at %1) after ").arg(now->top()) +
+                            stopOf(cardStops.last()) + QStringLiteral(" (at %1)").arg(before->top());
+      }
+      cardStops << path;
+    }
+    return stopOf(path) == tasks;
+  });
+  ASSERT_FALSE(cardStops.isEmpty()) << "Tab never reached the card: " << shown(fromTasks);
+  qsizetype listAt = -1;
+  for (qsizetype i = 0; i < fromTasks.size() && listAt < 0; ++i)
+    if (stopOf(fromTasks[i]) == QLatin1String("task-list-rows")) listAt = i;
+  const qsizetype firstCard = fromTasks.indexOf(cardStops.first());
+  const qsizetype lastCard = fromTasks.lastIndexOf(cardStops.last());
+  EXPECT_TRUE(listAt >= 0 && listAt < firstCard)
+      << "the card's first control came before the list it stands beside: " << shown(fromTasks);
+  EXPECT_EQ(lastCard - firstCard + 1, cardStops.size())
+      << "the card's controls are split by others in the Tab order: " << shown(fromTasks);
+  EXPECT_EQ(outOfPlace, QStringList())
+      << "the card is walked out of the order it is drawn in: " << shown(cardStops);
+  steps_.keep(client, QStringLiteral("2-task"));
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/spinner.h"
@@ -316,19 +317,19 @@ void TaskCardScreen::render() {
 
 void TaskCardScreen::setSlot(int index, QWidget* content) {
   QWidget* slot = slots_[size_t(index)];
-  for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    // Deleted once the current event returns (a row may be the one whose tap got here); its keys go at once
-    // so that only the new section answers to them.
-    child->hide();
-    child->setObjectName(QString());
-    for (QWidget* w : child->findChildren<QWidget*>()) w->setObjectName(QString());
-    child->deleteLater();
-  }
+  // Each change of the task builds the sections again, after the card joined its window: the new section
+  // takes the old one's place in the Tab chain (else its controls would come after the window's last one,
+  // split from the card's others) and the keyboard stays on its control of the same name. The old one is
+  // deleted later (a row may be the one whose tap got here); its names go at once.
+  RebuiltPart rebuilt({});
+  for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) rebuilt.add(child);
   if (content) {
     content->setParent(slot);
     slot->layout()->addWidget(content);
-    content->show();
+    rebuilt.place(content);
+    rebuilt.handBack(content);
   }
+  rebuilt.drop();
 }
 
 void TaskCardScreen::renderBody() {

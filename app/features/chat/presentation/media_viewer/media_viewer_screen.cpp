@@ -275,6 +275,8 @@ void MediaViewerScreen::retainVideoWindow() {
 
 bool MediaViewerScreen::isChromeShown() const {
   if (dragging_) return false;
+  // A bar that hid with the keyboard on it would hand the keyboard on to nothing a reader says.
+  if (QWidget* focus = QApplication::focusWidget(); focus && topBar_->isAncestorOf(focus)) return true;
   const std::optional<MediaItem> item = paging_.currentItem();
   return !(item && item->isVideo() && !chromeVisible_);
 }
@@ -443,6 +445,14 @@ void MediaViewerScreen::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+bool MediaViewerScreen::focusNextPrevChild(bool next) {
+  // A playing video hides its bar, and with it every control Tab could reach: the key brings the bar back,
+  // as a tap does, and goes on to its control at once rather than saying nothing until the video stops.
+  if (auto* video = qobject_cast<MediaViewerVideoPage*>(currentPage()); video && !isChromeShown())
+    video->showChrome();
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool MediaViewerScreen::eventFilter(QObject* watched, QEvent* event) {

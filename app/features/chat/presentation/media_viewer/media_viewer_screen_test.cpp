@@ -25,6 +25,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,44 @@ TEST_F(MediaViewerScreenTest, AVideoOpenedOnPlaysAndHidesItsChromeThreeSecondsLa
   EXPECT_TRUE(screen_->isChromeShown());
   QTest::keyClick(screen_, Qt::Key_Left);  // a photo page always shows its chrome
   EXPECT_TRUE(screen_->isChromeShown());
+}
+
+// Tab from a freshly opened video, playing with its bar hidden, lands on the bar's first control at once (it
+// used to say nothing, and move nowhere, until the video stopped); the bar stays while the keyboard is on
+// it, and Tab goes on along it.
+TEST_F(MediaViewerScreenTest, TabOverAPlayingVideoBringsItsBarAndLandsOnItsFirstControl) {
+  MediaItem video{.kind = MediaItemKind::video,
+                  .messageId = 2,
+                  .mediaIndex = 0,
+                  .url = QStringLiteral("https://api.example/v")};
+  setItems({video});
+  foundation::FakeVideoPlayerFactory factory;
+  factory.setAutoComplete(true);
+  open(2, true, factory.asFactory());
+  QApplication::setActiveWindow(&window_);
+  ASSERT_TRUE(foundation::testing::driveUntil(clock_, [&] { return !factory.players().empty(); }));
+  settleUi();
+  ASSERT_TRUE(factory.players()[0]->isPlaying());
+  clock_.advance(std::chrono::seconds(3));
+  ASSERT_FALSE(screen_->isChromeShown());
+  screen_->setFocus(Qt::OtherFocusReason);
+  const auto focused = [] {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nothing)");
+  };
+  ASSERT_EQ(focused(), QStringLiteral("media-viewer"));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(focused(), QStringLiteral("media-viewer-close"))
+      << "the first Tab over the playing video went to " << focused().toStdString();
+  EXPECT_TRUE(screen_->topBar()->isVisible());
+  clock_.advance(std::chrono::seconds(4));
+  EXPECT_TRUE(screen_->topBar()->isVisible()) << "the bar hid with the keyboard on its Close";
+  EXPECT_EQ(focused(), QStringLiteral("media-viewer-close"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_NE(focused(), QStringLiteral("media-viewer-close"));
+  EXPECT_TRUE(screen_->topBar()->isAncestorOf(QApplication::focusWidget()))
+      << "the second Tab left the bar for " << focused().toStdString();
 }
 
 // What the video page paints over its poster, as a reader reads it.

@@ -47,6 +47,8 @@ MediaViewerVideoPage::~MediaViewerVideoPage() {
 
 bool MediaViewerVideoPage::isChromeVisible() const { return chrome_->isVisible(); }
 
+void MediaViewerVideoPage::showChrome() { chrome_->show(); }
+
 bool MediaViewerVideoPage::showsUnavailableText() const {
   return !(host_ && host_->canPlay()) && !options_.unavailableText.isEmpty();
 }

@@ -58,6 +58,8 @@ class MediaViewerVideoPage : public QWidget {
   bool isCurrent() const { return current_; }
   bool isPlaying() const { return playing_; }
   bool isChromeVisible() const;
+  // The controls shown again, as a tap on the playing video brings them, for 3 s.
+  void showChrome();
   bool showsUnavailableText() const;
   // The text under the glyph, if any: the platform's notice, or that this video cannot be played.
   QString shownText() const;

@@ -11,7 +11,7 @@
 // a QDate, QTime, QDateTime or QUrl field as its ISO text or link.
 // An enum prints its wire text where toWire() knows it, with its number, else its number. A type that already
 // prints itself (operator<< or a PrintTo of its own) keeps its way. Up to 24 fields; a record with a C array
-// field, or with fields in a base struct, needs a PrintTo of its own.
+// field needs a PrintTo of its own; one with fields in a base struct prints as GoogleTest's bytes.
 //
 // GoogleTest finds these through argument-dependent lookup, so they are declared in each namespace whose
 // values tests compare (at the end of this file); a test's own types in an anonymous namespace are not
@@ -76,9 +76,11 @@ concept Range = requires(const T& value) {
   value.end();
 };
 
+// Standard layout keeps out a record whose fields stand partly in a base struct, which no binding takes apart.
 template <class T>
-concept Record = std::is_class_v<T> && std::is_aggregate_v<T> && !PrintsItself<T> && !Range<T> &&
-                 std::equality_comparable<T> && (fieldCount<T>() >= 1) && (fieldCount<T>() <= 24);
+concept Record =
+    std::is_class_v<T> && std::is_aggregate_v<T> && std::is_standard_layout_v<T> && !PrintsItself<T> &&
+    !Range<T> && std::equality_comparable<T> && (fieldCount<T>() >= 1) && (fieldCount<T>() <= 24);
 
 template <class E>
 concept WireEnum = std::is_enum_v<E> && requires(E e) {

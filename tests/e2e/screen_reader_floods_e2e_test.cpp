@@ -193,6 +193,9 @@ TEST_F(ScreenReaderFloodsE2ETest, EachActionSendsFewEventsAndWhatItSaysIsHeard) 
   // their widgets shown and enabled as they come) still send more, the row that keeps the keyboard heard
   // all the same.
   constexpr int kSection = 25;
+  // Start renames one button and builds the card's sections once for the new state (19 events); every
+  // section built again at each step of the write sent 47.
+  constexpr int kTaskStart = 30;
   constexpr int kLanguage = 100;
   const QList<FloodCase> cases = {
       section(QStringLiteral("Return on Small groups"), QStringLiteral("home-rail-module-smallGroups"),
@@ -216,7 +219,9 @@ TEST_F(ScreenReaderFloodsE2ETest, EachActionSendsFewEventsAndWhatItSaysIsHeard) 
            return ::testing::AssertionFailure() << E2ESteps::describe(*client_);
          return moveTo(QStringLiteral("task-card-primary-cta"));
        },
-       QStringLiteral("Return"), kReaderQueue},
+       QStringLiteral("Return"), kTaskStart,
+       QStringLiteral("The button's new name with the task's new state"), QStringLiteral("showing"),
+       named(QStringLiteral("Done, In progress"))},
       section(QStringLiteral("Return on Settings"), QStringLiteral("home-rail-module-settings"), kSection),
       {QStringLiteral("Return on Русский"), language(QStringLiteral("ru")), QStringLiteral("Return"),
        kLanguage, QStringLiteral("The chosen row"), QStringLiteral("focus"),

@@ -318,11 +318,15 @@ void notifyAccessibleName(QObject* control) {
     return;
   }
   // A reader says the new name of the tab or row it is on, but nothing of a button's (a task's "Start" become
-  // "Done" under the keyboard): the button that has the keyboard says its new name itself. One away from the
-  // keyboard is read with its new name as the reader reaches it.
+  // "Done" under the keyboard): the button that has the keyboard says its new name itself, with its
+  // description, as a reader reads a button it reaches (the task's new state beside what the button now does).
+  // One away from the keyboard is read with its new name as the reader reaches it.
   if (!live && c && c->accessibleRole() == QAccessible::Button && widget && widget->hasFocus()) {
-    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget))
-      announceAccessibly(widget, node->text(QAccessible::Name));
+    if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget)) {
+      const QString description = node->text(QAccessible::Description);
+      const QString name = node->text(QAccessible::Name);
+      announceAccessibly(widget, description.isEmpty() ? name : name + QStringLiteral(", ") + description);
+    }
   }
 }
 

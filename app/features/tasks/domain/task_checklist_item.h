@@ -20,6 +20,8 @@ struct TaskChecklistItem {
   static TaskChecklistItem fromEntity(const TaskChecklistItemEntity& row) {
     return TaskChecklistItem{.itemId = row.itemId, .title = row.title, .isDone = row.isDone};
   }
+
+  bool operator==(const TaskChecklistItem&) const = default;
 };
 
 }  // namespace halvoren

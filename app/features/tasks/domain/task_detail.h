@@ -48,6 +48,8 @@ struct TaskDetail {
   bool isDone() const;
   bool isOverdue(const foundation::DateTime& now) const;
   bool highPriority() const;
+
+  bool operator==(const TaskDetail&) const = default;
 };
 
 }  // namespace halvoren

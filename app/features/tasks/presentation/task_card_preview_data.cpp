@@ -136,7 +136,14 @@ std::vector<foundation::Override> TaskCardPreviewData::overrides(std::shared_ptr
       [d](foundation::Ref&) { return previewStreamOf(d.subtasks); }));
   list.push_back(
       taskCardLinksProvider(key).overrideWith([d](foundation::Ref&) { return previewStreamOf(d.links); }));
-  list.push_back(taskActivityProvider(taskId).overrideWithValue(d.activity));
+  if (d.activitySource) {
+    list.push_back(taskActivityProvider(taskId).overrideWith(
+        [source = d.activitySource](foundation::Ref) -> QCoro::Task<QList<api::TaskActivityResponse>> {
+          co_return *source;
+        }));
+  } else {
+    list.push_back(taskActivityProvider(taskId).overrideWithValue(d.activity));
+  }
   if (d.detail && d.detail->chatId) {
     list.push_back(taskChatUnreadProvider(*d.detail->chatId).overrideWith([d](foundation::Ref&) {
       return previewStreamOf(d.chatUnread);

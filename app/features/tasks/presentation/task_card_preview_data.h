@@ -48,6 +48,8 @@ struct TaskCardPreviewData {
   QList<Task> subtasks;
   QList<TaskLinkEntity> links;
   QList<api::TaskActivityResponse> activity;
+  // When set, the history is read from here at each load instead (a test whose history grows on a pull).
+  std::shared_ptr<QList<api::TaskActivityResponse>> activitySource;
   QHash<qint64, QString> projectNames;
   QHash<qint64, QString> tagNames;
   int chatUnread = 0;

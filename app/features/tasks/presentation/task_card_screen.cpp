@@ -337,6 +337,16 @@ void TaskCardScreen::renderBody() {
   const TaskDetail& d = *detail_;
   const TasksCardStrings s = TasksCardStrings::of(this);
   const bool overdue = d.isOverdue(now());
+  // The history alone reads the activity; every other section is built from the task, the hour and the rest
+  // of what the card looked up.
+  TaskCardLookups withoutActivity = lookups_;
+  withoutActivity.activity = {};
+  const bool sectionsSame = built_ && built_->detail == d && built_->overdue == overdue && [&] {
+    TaskCardLookups before = built_->lookups;
+    before.activity = {};
+    return before == withoutActivity;
+  }();
+  const bool historySame = sectionsSame && built_->lookups.activity == lookups_.activity;
   QPointer<TaskCardScreen> self(this);
   TaskCardCallbacks callbacks;
   callbacks.open = [self](const QString& location) {
@@ -373,30 +383,35 @@ void TaskCardScreen::renderBody() {
     if (self)
       personProfileOpener(self->scope_.container(), self, PersonRef{.userId = userId, .displayName = name})();
   };
-  setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
+  // The primary action and the discussion keep their widgets and are told of the task each time.
   primary_->setDetail(d);
+  discussion_->setDetail(d);
   // Under the primary action its own bottom margin is the gap.
   const bool hasPrimary = !primary_->isHidden();
   slots_[kPrimary]->setVisible(hasPrimary);
   slots_[kDue]->layout()->setContentsMargins(kCardSide, hasPrimary ? 0 : 16, kCardSide, 0);
-  setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
-  setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
-  const QString description = trimmedOf(d.description);
-  slots_[kDescription]->setVisible(!description.isEmpty());
-  setSlot(kDescription, description.isEmpty() ? nullptr
-                                              : taskCardTextSection(s.taskCardDescription(), description,
-                                                                    u"task-card-description"_s, this));
-  setSlot(kChecklist, taskCardChecklistSection(d, lookups_.checklist, callbacks, this));
-  setSlot(kSubtasks, taskCardSubtasksSection(d, lookups_.subtasks, callbacks, this));
-  discussion_->setDetail(d);
-  setSlot(kWhere, taskCardWhereSection(d, lookups_, callbacks, this));
-  const QString result = trimmedOf(d.resultText);
-  slots_[kResult]->setVisible(!result.isEmpty());
-  setSlot(kResult, result.isEmpty()
-                       ? nullptr
-                       : taskCardTextSection(s.taskCardResult(), result, u"task-card-result"_s, this));
+  if (historySame) return;
+  built_ = Built{.detail = d, .overdue = overdue, .lookups = lookups_};
+  if (!sectionsSame) {
+    setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
+    setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
+    setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
+    const QString description = trimmedOf(d.description);
+    slots_[kDescription]->setVisible(!description.isEmpty());
+    setSlot(kDescription, description.isEmpty() ? nullptr
+                                                : taskCardTextSection(s.taskCardDescription(), description,
+                                                                      u"task-card-description"_s, this));
+    setSlot(kChecklist, taskCardChecklistSection(d, lookups_.checklist, callbacks, this));
+    setSlot(kSubtasks, taskCardSubtasksSection(d, lookups_.subtasks, callbacks, this));
+    setSlot(kWhere, taskCardWhereSection(d, lookups_, callbacks, this));
+    const QString result = trimmedOf(d.resultText);
+    slots_[kResult]->setVisible(!result.isEmpty());
+    setSlot(kResult, result.isEmpty()
+                         ? nullptr
+                         : taskCardTextSection(s.taskCardResult(), result, u"task-card-result"_s, this));
+  }
   setSlot(kHistory, taskCardHistorySection(d, lookups_, callbacks, this));
-  setSlot(kFooter, taskCardFooter(d, lookups_, this));
+  if (!sectionsSame) setSlot(kFooter, taskCardFooter(d, lookups_, this));
 }
 
 void TaskCardScreen::open(const QString& location) {

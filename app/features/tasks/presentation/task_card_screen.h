@@ -88,6 +88,15 @@ class TaskCardScreen : public QWidget {
   std::optional<TaskDetail> detail_;
   TaskCardLookups lookups_;
   std::optional<foundation::DateTime> clockNow_;
+  // What the sections shown were last built from. The task comes again at each step of a write (the write,
+  // the server's answer, the sync's pass) and the history after it: a section built again says every one of
+  // its rows to a screen reader as new, so one whose inputs are the same stays.
+  struct Built {
+    TaskDetail detail;
+    bool overdue = false;
+    TaskCardLookups lookups;
+  };
+  std::optional<Built> built_;
   bool activityWatched_ = false;
 
   HalvorenTopBar* topBar_ = nullptr;

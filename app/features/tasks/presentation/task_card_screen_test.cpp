@@ -527,14 +527,44 @@ TEST_F(TaskCardScreenTest, TheStatusButtonIsRenamedOnceByItsOwnPress) {
   // The write, the server's answer, the task's history and the sync's pass each give the task again.
   TaskDetail started = *data_.detail;
   started.status = u"IN_PROGRESS"_s;
+  QPointer<QWidget> header;
   for (int i = 0; i < 4; ++i) {
     detail.add(started);
     foundation::testing::settleUi();
+    if (i == 0) header = card_->findChild<QWidget*>(u"task-card-header"_s);
   }
+  // The sections built for the new status stand: the same task given again builds nothing anew (each part
+  // built again is told to a reader as new, and Start went over what a full reader lets wait).
+  EXPECT_TRUE(header) << "the same task given again built the card's sections again";
+  EXPECT_EQ(card_->findChild<QWidget*>(u"task-card-header"_s), header.data());
   EXPECT_EQ(button->label(), u"Done"_s);
   EXPECT_EQ(heard.names(QAccessible::NameChanged), QStringList{u"Done"_s}) << "one rename, said once";
-  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Done"_s}) << "the rename under the keyboard, said";
+  // Heard as what it now does and the state the press led to, not as the next action alone.
+  EXPECT_EQ(heard.names(QAccessible::Alert), QStringList{u"Done, In progress"_s})
+      << "the rename under the keyboard, said with the task's new state";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), u"In progress"_s)
+      << "the state, read as the reader reaches the button";
   EXPECT_EQ(QApplication::focusWidget(), button) << "the keyboard stays on the button";
+}
+
+// A pull reads the history again, the one section built from the task's activity: the history is built anew
+// and the other sections stand as they were, not said again to a reader as new.
+TEST_F(TaskCardScreenTest, ARefreshBuildsOnlyTheHistoryAgain) {
+  data_.activitySource = std::make_shared<QList<api::TaskActivityResponse>>(data_.activity);
+  open(data_);
+  QPointer<QWidget> header = card_->findChild<QWidget*>(u"task-card-header"_s);
+  QPointer<QWidget> history = card_->findChild<QWidget*>(u"task-card-history"_s);
+  ASSERT_TRUE(header);
+  ASSERT_TRUE(history);
+  api::TaskActivityResponse started = data_.activity.first();
+  started.id = 4;
+  data_.activitySource->prepend(started);
+  card_->refresh();
+  foundation::testing::settleUi();
+  EXPECT_EQ(card_->findChild<QWidget*>(u"task-card-header"_s), header.data())
+      << "the header was built again for a history read again";
+  EXPECT_NE(card_->findChild<QWidget*>(u"task-card-history"_s), history.data()) << "the history is new";
+  EXPECT_NE(find(u"task-card-activity-4"_s), nullptr) << "the history shows the new entry";
 }
 
 TEST_F(TaskCardScreenTest, DiscussionGivesUpWhenNoChatComes) {

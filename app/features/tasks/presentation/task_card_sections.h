@@ -42,6 +42,8 @@ struct TaskCardLookups {
   QHash<qint64, QString> tagNames;
   foundation::AsyncValue<QList<api::TaskActivityResponse>> activity;
   QString localeName;
+
+  bool operator==(const TaskCardLookups&) const = default;
 };
 
 // What the sections' taps do; the card gives each.

@@ -5,6 +5,7 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
+#include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/features/tasks/presentation/task_text_prompt.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
@@ -53,6 +54,10 @@ void TaskPrimaryActionView::setDetail(const TaskDetail& detail) {
   action_ = resolveTaskPrimaryAction(detail);
   setVisible(action_.has_value());
   if (!action_) return;
+  // The button is named by what it does next; the task's state is its description, set before the new name
+  // so that the rename under the keyboard is heard with the state it led to ("Done, In progress"), not as
+  // the next action alone.
+  primary_->setAccessibleDescription(taskStatusLabel(TasksScreensStrings::of(this), detail.status));
   primary_->setLabel(taskPrimaryActionLabel(TasksScreensStrings::of(this), action_->kind));
   if (action_->enabled) {
     primary_->setOnPressed([this] { runPrimary(); });

@@ -20,11 +20,13 @@ on disk for the next member. The rules, over the data access objects of the tabl
   itself handed the connection runs inside its caller's closure, which is the one asked. The key-value
   table's `…Sync` writes are left to its callers (most keys are the member's settings; a value a server
   answered is written with KvDao::setStringFor), and so are removals, which cannot put a row back. The
-  functions that still write around the gate are in BY_HAND.
+  functions that still write around the gate are in BY_HAND. A `…Sync` write named in UNGATED (the member's
+  own changes of a table that also caches server rows, as the tasks do) may run in a closure of plain run();
 
 Both lists only shrink: an entry that no longer matches anything is a fault too, so that it goes.
 """
 
+import os
 import re
 import sys
 
@@ -47,12 +49,14 @@ SERVER_CACHES = {
     "app/core/storage/db/daos/seen/ideas_dao.h": "IdeasDao",
     "app/core/storage/db/daos/songs/songs_dao.h": "SongsDao",
     "app/core/storage/db/daos/songs/song_sets_dao.h": "SongSetsDao",
+    "app/core/storage/db/daos/tasks/tasks_dao.h": "TasksDao",
+    "app/core/storage/db/daos/tasks/task_projects_dao.h": "TaskProjectsDao",
 }
 
 # A method whose name starts so reads; every other awaitable member writes.
-READ_RE = re.compile(r"^(get|watch|search|has|count|find|row|read|list|ticket|backfill)")
+READ_RE = re.compile(r"^(get|watch|search|has|count|find|row|read|list|ticket|backfill|taskByKey|memberById|next|roleLess)")
 # A `…Sync` write so named takes rows away and cannot put one back.
-REMOVAL_RE = re.compile(r"^(remove|delete|clear)")
+REMOVAL_RE = re.compile(r"^(remove|delete|clear|purge|sweep)")
 # Whose `…Sync` writes the closure rule leaves to their callers, and why.
 SYNC_LEFT_TO_CALLERS = {
     "KvDao": "most keys hold the member's settings; a value a server answered is written with setStringFor",
@@ -63,6 +67,8 @@ DAO_FOLDER = "app/core/storage/db/daos/"
 _RESET = "the session reset's own clear"
 _PATCH = "changes only rows already cached, which the session's end removed: it cannot put a row back"
 _LOCAL = "the member's own change on this device, not a server answer"
+_LOCAL_TASK = _LOCAL + ", written with the operation that will send it"
+_REMOVAL = "a removal: it cannot put a row back"
 # (class, method) -> why this write takes no ticket.
 UNGATED = {
     ("ChatsDao", "clearAll"): _RESET,
@@ -93,6 +99,28 @@ UNGATED = {
     ("SongSetsDao", "clearAll"): _RESET,
     ("SongSetsDao", "deleteItem"): "a removal: it cannot put a row back",
     ("SongSetsDao", "deleteSet"): "a removal: it cannot put a row back",
+    ("TasksDao", "clearAll"): _RESET,
+    ("TasksDao", "insertLocalTask"): _LOCAL_TASK,
+    ("TasksDao", "insertLocalTaskSync"): _LOCAL_TASK,
+    ("TasksDao", "writeLocal"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalSync"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalAssignee"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalAssigneeSync"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalParticipants"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalParticipantsSync"): _LOCAL_TASK,
+    ("TasksDao", "insertLocalChecklistItem"): _LOCAL_TASK + " (the server's item goes through upsertServerChecklistItemSync)",
+    ("TasksDao", "insertLocalChecklistItemSync"): _LOCAL_TASK + " (the server's item goes through upsertServerChecklistItemSync)",
+    ("TasksDao", "writeLocalChecklistDone"): _LOCAL_TASK,
+    ("TasksDao", "writeLocalChecklistDoneSync"): _LOCAL_TASK,
+    ("TasksDao", "deleteChecklistItemLocal"): _REMOVAL,
+    ("TasksDao", "clearTaskStamp"): "drops the local stamp of a row already cached: it cannot put a row back",
+    ("TasksDao", "purgeTasks"): _REMOVAL,
+    ("TaskProjectsDao", "clearAll"): _RESET,
+    ("TaskProjectsDao", "deleteProjects"): _REMOVAL,
+    ("TaskProjectsDao", "deleteMembers"): _REMOVAL,
+    ("TaskProjectsDao", "deleteStages"): _REMOVAL,
+    ("TaskProjectsDao", "deleteTags"): _REMOVAL,
+    ("TaskProjectsDao", "sweepAbsent"): _REMOVAL,
 }
 
 # (path, function) -> why this function still writes a server cache's rows in a closure of its own without
@@ -115,6 +143,17 @@ def declared(code):
     """(method, takes a ticket, line) of each awaitable member a header declares."""
     return [(m.group(1), "WriteTicket" in m.group(2), code.count("\n", 0, m.start()) + 1)
             for m in TASK_RE.finditer(code)]
+
+
+def dao_sources(root, header):
+    """The sources that define the members a DAO's header declares: `x_dao.cpp` and `x_dao_*.cpp` beside it."""
+    folder, stem = os.path.split(header[:-2])
+    try:
+        names = sorted(os.listdir(os.path.join(root, folder)))
+    except FileNotFoundError:
+        return []
+    return [f"{folder}/{n}" for n in names
+            if n.endswith(".cpp") and not n.endswith("_test.cpp") and (n == stem + ".cpp" or n.startswith(stem + "_"))]
 
 
 def handed_the_connection(code, body_offset):
@@ -145,20 +184,21 @@ def check(root, ungated=None, by_hand=None, caches=None):
                               "AppDatabase::runFor, or name why it needs none in UNGATED "
                               "(tools/check_cache_writes.py)")
         if cls not in SYNC_LEFT_TO_CALLERS:
-            sync_writes |= {n for n in SYNC_RE.findall(code) if is_write(n) and not REMOVAL_RE.match(n)}
-        source = header[:-2] + ".cpp"
-        try:
+            for n in SYNC_RE.findall(code):
+                if (cls, n) in ungated:
+                    used.add((cls, n))
+                elif is_write(n) and not REMOVAL_RE.match(n):
+                    sync_writes.add(n)
+        for source in dao_sources(root, header):
             body_code = strip_comments_and_literals(read(root, source))
-        except FileNotFoundError:
-            continue
-        for name, _, body, offset in functions(body_code):
-            method = name.split("::")[-1]
-            if not name.startswith(cls + "::") or method not in gated[cls]:
-                continue
-            line = body_code.count("\n", 0, offset) + 1
-            if PLAIN_RUN_RE.search(body) or not RUN_FOR_RE.search(body):
-                faults.append(f"{source}:{line}: {name} takes a ticket but does not write through runFor(): the "
-                              "gate is asked only there")
+            for name, _, body, offset in functions(body_code):
+                method = name.split("::")[-1]
+                if not name.startswith(cls + "::") or method not in gated[cls]:
+                    continue
+                line = body_code.count("\n", 0, offset) + 1
+                if PLAIN_RUN_RE.search(body) or not RUN_FOR_RE.search(body):
+                    faults.append(f"{source}:{line}: {name} takes a ticket but does not write through runFor(): "
+                                  "the gate is asked only there")
     for cls, name in sorted(set(ungated) - used):
         faults.append(f"tools/check_cache_writes.py:1: {cls}::{name} is in UNGATED but is no longer an ungated "
                       "write: take it out")

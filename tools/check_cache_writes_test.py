@@ -17,6 +17,7 @@ def header(*members):
             "  void upsertAllSync(foundation::SqlConnection& c, const QList<Row>& rows) const;\n"
             "  void removeSync(foundation::SqlConnection& c, qint64 id) const;\n"
             "  QCoro::Task<QList<Row>> getAll() const;\n"
+            "  void writeLocalSync(foundation::SqlConnection& c, const Row& row) const;\n"
             "  QCoro::Task<> clearAll() const;\n" + "".join(f"  {m}\n" for m in members) + "};\n}\n")
 
 
@@ -28,7 +29,8 @@ GATED_BODY = ("QCoro::Task<bool> ThingsDao::upsertAll(QList<Row> rows, WriteTick
 
 class CheckCacheWritesTest(unittest.TestCase):
     def run_tree(self, files, by_hand=None):
-        ungated = {("ThingsDao", "clearAll"): "the reset's own clear"}
+        ungated = {("ThingsDao", "clearAll"): "the reset's own clear",
+                   ("ThingsDao", "writeLocalSync"): "the member's own change"}
         return run_on_tree(lambda argv: check_cache_writes.run_check(
             argv, check_cache_writes.__doc__,
             lambda root: check_cache_writes.check(root, ungated, by_hand or {}, {HEADER: "ThingsDao"}),
@@ -40,7 +42,7 @@ class CheckCacheWritesTest(unittest.TestCase):
                 ({HEADER: header("QCoro::Task<> upsertAll(QList<Row> rows) const;"),
                   SOURCE: TOP + "QCoro::Task<> ThingsDao::upsertAll(QList<Row> rows) const {\n"
                                 "  co_await database_->run(job);\n}\n}\n"},
-                 "app/core/storage/db/daos/x/things_dao.h:8: ThingsDao::upsertAll writes a cache of server "
+                 "app/core/storage/db/daos/x/things_dao.h:9: ThingsDao::upsertAll writes a cache of server "
                  "answers without a WriteTicket"),
             "a write that takes a ticket and runs past it":
                 ({HEADER: header(GATED),
@@ -48,6 +50,12 @@ class CheckCacheWritesTest(unittest.TestCase):
                                 "const {\n  auto job = [rows](SqlConnection& c) {};\n"
                                 "  co_await database_->run(job);\n  co_return true;\n}\n}\n"},
                  "things_dao.cpp:2: ThingsDao::upsertAll takes a ticket but does not write through runFor()"),
+            "a write defined in a second source of the object that runs past its ticket":
+                ({HEADER: header(GATED), SOURCE: TOP + "}\n",
+                  "app/core/storage/db/daos/x/things_dao_writes.cpp":
+                      TOP + "QCoro::Task<bool> ThingsDao::upsertAll(QList<Row> rows, WriteTicket ticket) const {\n"
+                            "  co_await database_->run(job);\n  co_return true;\n}\n}\n"},
+                 "things_dao_writes.cpp:2: ThingsDao::upsertAll takes a ticket but does not write through runFor()"),
             "a repository's own closure with a Sync write":
                 ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
                   "app/features/f/data/f_repository.cpp":
@@ -76,6 +84,9 @@ class CheckCacheWritesTest(unittest.TestCase):
                       "  dao.upsertAllSync(c, {});\n}\n"
                       "QCoro::Task<> FRepository::forget(qint64 id) {\n"
                       "  auto job = [dao = dao_, id](SqlConnection& c) { dao->removeSync(c, id); };\n"
+                      "  co_await db_->run(job);\n}\n"
+                      "QCoro::Task<> FRepository::edit(Row row) {\n"
+                      "  auto job = [dao = dao_, row](SqlConnection& c) { dao->writeLocalSync(c, row); };\n"
                       "  co_await db_->run(job);\n}\n}\n",
             "app/features/f/data/f_repository_test.cpp":
                 TOP + "void seed() {\n  auto job = [&](SqlConnection& c) { dao.upsertAllSync(c, rows); };\n"
@@ -102,7 +113,7 @@ class CheckCacheWritesTest(unittest.TestCase):
         self.assertGreater(count, 1000)
 
     def test_the_lists_are_held_numbers(self):
-        assert_listed_exceptions(self, "UNGATED", check_cache_writes.UNGATED, 28)
+        assert_listed_exceptions(self, "UNGATED", check_cache_writes.UNGATED, 50)
         assert_listed_exceptions(self, "BY_HAND", check_cache_writes.BY_HAND, 0)
 
 

@@ -192,14 +192,14 @@ void TasksRepository::applyAuthoritativeChecklistItemSync(foundation::SqlConnect
                                                           const api::TaskChecklistItemResponse& item,
                                                           const QString& taskKey,
                                                           const QString& workspaceId) const {
-  tasks_->insertLocalChecklistItemSync(c, TaskRowBuilders::checklistItem(workspaceId, taskKey, item));
+  tasks_->upsertServerChecklistItemSync(c, TaskRowBuilders::checklistItem(workspaceId, taskKey, item));
 }
 
 QCoro::Task<> TasksRepository::applyAuthoritativeChecklistItem(api::TaskChecklistItemResponse item,
                                                                QString taskKey, QString workspaceId,
                                                                WriteTicket ticket) const {
   auto job = [tasks = tasks_, row = TaskRowBuilders::checklistItem(workspaceId, taskKey, item)](
-                 foundation::SqlConnection& c) { tasks->insertLocalChecklistItemSync(c, row); };
+                 foundation::SqlConnection& c) { tasks->upsertServerChecklistItemSync(c, row); };
   co_await db_->runFor(ticket, job);
 }
 

@@ -21,7 +21,7 @@ TEST_F(TasksRepositoryTest, AStampedLocalChangeHoldsOffAnOlderServerVersionButNo
   const api::TaskResponse older = taskRecord(5, "2026-01-01T10:00:00.000Z", {{"title", "Server title"}});
 
   run([t = tasks, plan = TaskRowBuilders::taskPlan(ws, me, older)]() {
-    return t->upsertServerTasks({plan});
+    return t->upsertServerTasks({plan}, t->ticket());
   });
   EXPECT_EQ(taskAt(u"s:5"_s)->title, u"Local title"_s) << "an older server version undid a pending change";
 
@@ -36,7 +36,7 @@ TEST_F(TasksRepositoryTest, AStampedLocalChangeHoldsOffAnOlderServerVersionButNo
   });
   const api::TaskResponse newer = taskRecord(5, "2026-01-02T10:00:00.000Z", {{"title", "Newer"}});
   run([t = tasks, plan = TaskRowBuilders::taskPlan(ws, me, newer)]() {
-    return t->upsertServerTasks({plan});
+    return t->upsertServerTasks({plan}, t->ticket());
   });
   EXPECT_EQ(taskAt(u"s:5"_s)->title, u"Newer"_s);
 }
@@ -63,7 +63,7 @@ TEST_F(TasksRepositoryTest, ThePlanDerivesRolesAndParticipantRowsForTheCurrentUs
   EXPECT_EQ(roles, (QStringList{u"42:CREATOR"_s, u"42:ASSIGNEE"_s, u"42:CO_EXECUTOR"_s, u"42:OBSERVER"_s,
                                 u"3:OBSERVER"_s}));
 
-  run([t = tasks, plan]() { return t->upsertServerTasks({plan}); });
+  run([t = tasks, plan]() { return t->upsertServerTasks({plan}, t->ticket()); });
   const auto row = taskAt(u"s:8"_s);
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->roleDo && row->roleDelegated && row->roleHelp && row->roleWatch);
@@ -90,7 +90,7 @@ TEST_F(TasksRepositoryTest, AServerTaskWithoutChecklistDropsServerItemsAndKeepsL
                           [](const auto& item) { return item.itemId == u"s:1"_s && item.isDone; }));
 
   run([t = tasks, plan = TaskRowBuilders::taskPlan(ws, me, taskRecord(5, "2026-01-01T11:00:00.000Z"))]() {
-    return t->upsertServerTasks({plan});
+    return t->upsertServerTasks({plan}, t->ticket());
   });
   const auto items = itemsOf(u"s:5"_s);
   ASSERT_EQ(items.size(), 1);

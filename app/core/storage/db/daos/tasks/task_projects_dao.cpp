@@ -49,6 +49,8 @@ void sweep(SqlConnection& c, const foundation::SqlTable& table, const QString& w
 
 TaskProjectsDao::TaskProjectsDao(std::shared_ptr<AppDatabase> db) : db_(std::move(db)), tables_(db_.get()) {}
 
+WriteTicket TaskProjectsDao::ticket() const { return db_->writeGate().ticket(); }
+
 // ---- reads ----
 
 foundation::Stream<QList<TaskProjectEntity>> TaskProjectsDao::watchProjects(QString workspaceId) const {
@@ -116,34 +118,37 @@ void TaskProjectsDao::upsertProjectsSync(SqlConnection& c,
                                          const QList<AppTaskProjectsCompanion>& rows) const {
   upsertAll(c, tables_->appTaskProjects(), rows);
 }
-QCoro::Task<> TaskProjectsDao::upsertProjects(QList<AppTaskProjectsCompanion> rows) const {
+QCoro::Task<bool> TaskProjectsDao::upsertProjects(QList<AppTaskProjectsCompanion> rows,
+                                                  WriteTicket ticket) const {
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertProjectsSync(c, rows); };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TaskProjectsDao::upsertMembersSync(SqlConnection& c,
                                         const QList<AppTaskProjectMembersCompanion>& rows) const {
   upsertAll(c, tables_->appTaskProjectMembers(), rows);
 }
-QCoro::Task<> TaskProjectsDao::upsertMembers(QList<AppTaskProjectMembersCompanion> rows) const {
+QCoro::Task<bool> TaskProjectsDao::upsertMembers(QList<AppTaskProjectMembersCompanion> rows,
+                                                 WriteTicket ticket) const {
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertMembersSync(c, rows); };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TaskProjectsDao::upsertStagesSync(SqlConnection& c, const QList<AppTaskStagesCompanion>& rows) const {
   upsertAll(c, tables_->appTaskStages(), rows);
 }
-QCoro::Task<> TaskProjectsDao::upsertStages(QList<AppTaskStagesCompanion> rows) const {
+QCoro::Task<bool> TaskProjectsDao::upsertStages(QList<AppTaskStagesCompanion> rows,
+                                                WriteTicket ticket) const {
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertStagesSync(c, rows); };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TaskProjectsDao::upsertTagsSync(SqlConnection& c, const QList<AppTaskTagsCompanion>& rows) const {
   upsertAll(c, tables_->appTaskTags(), rows);
 }
-QCoro::Task<> TaskProjectsDao::upsertTags(QList<AppTaskTagsCompanion> rows) const {
+QCoro::Task<bool> TaskProjectsDao::upsertTags(QList<AppTaskTagsCompanion> rows, WriteTicket ticket) const {
   auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertTagsSync(c, rows); };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TaskProjectsDao::deleteProjectsSync(SqlConnection& c, const QString& workspaceId,
@@ -230,12 +235,13 @@ void TaskProjectsDao::replaceRemindersSync(SqlConnection& c, const QString& work
     for (const auto& row : rows) c.insert(t->appTaskReminders(), row);
   });
 }
-QCoro::Task<> TaskProjectsDao::replaceReminders(QString workspaceId,
-                                                QList<AppTaskRemindersCompanion> rows) const {
+QCoro::Task<bool> TaskProjectsDao::replaceReminders(QString workspaceId,
+                                                    QList<AppTaskRemindersCompanion> rows,
+                                                    WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, rows](SqlConnection& c) {
     dao.replaceRemindersSync(c, workspaceId, rows);
   };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TaskProjectsDao::clearAllSync(SqlConnection& c) const {

@@ -9,7 +9,7 @@
 //       p->sweepAbsentSync(c, ws, s.memberIds, s.projectIds, s.stageIds, s.tagIds);
 //     });
 //   };
-//   co_await db->run(apply);
+//   co_await db->runFor(ticket, apply);   // the ticket taken before the first page was asked for
 //   auto sub = projectsDao->watchProjects(u"7"_s).listen([](const QList<TaskProjectEntity>& rows) { … });
 //
 // Upserts replace a stored row unless its local-change stamp (synced_at_ms) is newer than the record's
@@ -24,6 +24,7 @@
 #include "app/core/storage/db/tables/app_task_reminders.h"
 #include "app/core/storage/db/tables/app_task_stages.h"
 #include "app/core/storage/db/tables/app_task_tags.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -62,14 +63,16 @@ class TaskProjectsDao {
                                                         const QString& workspaceId, qint64 memberId) const;
 
   // ---- writes ----
-  QCoro::Task<> upsertProjects(QList<AppTaskProjectsCompanion> rows) const;
+  // Each takes the ticket its work took before the request and writes nothing (false) once the session has
+  // changed; a closure calling a ...Sync form runs through AppDatabase::runFor.
+  QCoro::Task<bool> upsertProjects(QList<AppTaskProjectsCompanion> rows, WriteTicket ticket) const;
   void upsertProjectsSync(foundation::SqlConnection& c, const QList<AppTaskProjectsCompanion>& rows) const;
-  QCoro::Task<> upsertMembers(QList<AppTaskProjectMembersCompanion> rows) const;
+  QCoro::Task<bool> upsertMembers(QList<AppTaskProjectMembersCompanion> rows, WriteTicket ticket) const;
   void upsertMembersSync(foundation::SqlConnection& c,
                          const QList<AppTaskProjectMembersCompanion>& rows) const;
-  QCoro::Task<> upsertStages(QList<AppTaskStagesCompanion> rows) const;
+  QCoro::Task<bool> upsertStages(QList<AppTaskStagesCompanion> rows, WriteTicket ticket) const;
   void upsertStagesSync(foundation::SqlConnection& c, const QList<AppTaskStagesCompanion>& rows) const;
-  QCoro::Task<> upsertTags(QList<AppTaskTagsCompanion> rows) const;
+  QCoro::Task<bool> upsertTags(QList<AppTaskTagsCompanion> rows, WriteTicket ticket) const;
   void upsertTagsSync(foundation::SqlConnection& c, const QList<AppTaskTagsCompanion>& rows) const;
 
   // The projects, then their stages and member rows; tasks and subprojects keep their references.
@@ -95,13 +98,17 @@ class TaskProjectsDao {
                        const QSet<qint64>& stageIds, const QSet<qint64>& tagIds) const;
 
   // Every reminder of the workspace replaced by `rows` (plain inserts: a duplicate key fails the whole call).
-  QCoro::Task<> replaceReminders(QString workspaceId, QList<AppTaskRemindersCompanion> rows) const;
+  QCoro::Task<bool> replaceReminders(QString workspaceId, QList<AppTaskRemindersCompanion> rows,
+                                     WriteTicket ticket) const;
   void replaceRemindersSync(foundation::SqlConnection& c, const QString& workspaceId,
                             const QList<AppTaskRemindersCompanion>& rows) const;
 
   // Every row of the five tables, every workspace, in one transaction (session reset).
   QCoro::Task<> clearAll() const;
   void clearAllSync(foundation::SqlConnection& c) const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
  private:
   std::shared_ptr<AppDatabase> db_;

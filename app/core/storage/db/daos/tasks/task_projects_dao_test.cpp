@@ -7,6 +7,8 @@
 
 #include "foundation/sql/sql_error.h"
 
+#include <functional>
+
 namespace halvoren {
 namespace {
 
@@ -72,18 +74,19 @@ class TaskProjectsDaoTest : public testing::TasksDbTest {
 
 TEST_F(TaskProjectsDaoTest, NamesSortWithAsciiFoldingOnly) {
   await(dao_->upsertProjects({project(1, u"c"_s), project(2, u"B"_s), project(3, u"a"_s), project(4, u"а"_s),
-                              project(5, u"Б"_s), project(6, u"Z"_s, 0, u"8"_s)}));
+                              project(5, u"Б"_s), project(6, u"Z"_s, 0, u"8"_s)},
+                             dao_->ticket()));
   // Latin capitals fold among the small letters; Cyrillic keeps code-point order (capitals first).
   EXPECT_EQ(namesOf(firstOf(dao_->watchProjects(wsProjects))),
             (QStringList{u"a"_s, u"B"_s, u"c"_s, u"Б"_s, u"а"_s}));
-  await(dao_->upsertTags({tag(1, u"c"_s), tag(2, u"B"_s), tag(3, u"a"_s)}));
+  await(dao_->upsertTags({tag(1, u"c"_s), tag(2, u"B"_s), tag(3, u"a"_s)}, dao_->ticket()));
   EXPECT_EQ(namesOf(firstOf(dao_->watchTags(wsProjects))), (QStringList{u"a"_s, u"B"_s, u"c"_s}));
 }
 
 TEST_F(TaskProjectsDaoTest, AnOlderServerRecordStillReplacesACleanRowButNotANewerLocalStamp) {
-  await(dao_->upsertProjects({project(1, u"newer"_s, 500), project(2, u"stamped"_s, 10)}));
+  await(dao_->upsertProjects({project(1, u"newer"_s, 500), project(2, u"stamped"_s, 10)}, dao_->ticket()));
   exec(u"UPDATE task_projects SET synced_at_ms = 900 WHERE id = 2"_s);
-  await(dao_->upsertProjects({project(1, u"older"_s, 100), project(2, u"server"_s, 899)}));
+  await(dao_->upsertProjects({project(1, u"older"_s, 100), project(2, u"server"_s, 899)}, dao_->ticket()));
   const auto one = firstOf(dao_->watchProject(wsProjects, 1));
   ASSERT_TRUE(one.has_value());
   EXPECT_EQ(one->name, u"older"_s);
@@ -95,9 +98,10 @@ TEST_F(TaskProjectsDaoTest, AnOlderServerRecordStillReplacesACleanRowButNotANewe
 TEST_F(TaskProjectsDaoTest, DeletingAProjectTakesItsStagesAndMembersButNotTasksOrSubprojects) {
   auto sub = project(2, u"sub"_s);
   sub.parentId = 1;
-  await(dao_->upsertProjects({project(1, u"p"_s), sub, project(1, u"same id elsewhere"_s, 0, u"8"_s)}));
-  await(dao_->upsertStages({stage(10, 1, 0), stage(11, 2, 0), stage(12, 1, 0, u"8"_s)}));
-  await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 5)}));
+  await(dao_->upsertProjects({project(1, u"p"_s), sub, project(1, u"same id elsewhere"_s, 0, u"8"_s)},
+                             dao_->ticket()));
+  await(dao_->upsertStages({stage(10, 1, 0), stage(11, 2, 0), stage(12, 1, 0, u"8"_s)}, dao_->ticket()));
+  await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 5)}, dao_->ticket()));
   auto task = taskRow(wsProjects, u"s:1"_s);
   task.projectId = 1;
   insertTask(task);
@@ -113,9 +117,9 @@ TEST_F(TaskProjectsDaoTest, DeletingAProjectTakesItsStagesAndMembersButNotTasksO
 }
 
 TEST_F(TaskProjectsDaoTest, DeletesByIdStayInTheirWorkspace) {
-  await(dao_->upsertStages({stage(10, 1, 0), stage(10, 1, 0, u"8"_s)}));
-  await(dao_->upsertTags({tag(30, u"t"_s), tag(30, u"t"_s, u"8"_s)}));
-  await(dao_->upsertMembers({member(20, 1, 5), member(20, 1, 5, u"8"_s)}));
+  await(dao_->upsertStages({stage(10, 1, 0), stage(10, 1, 0, u"8"_s)}, dao_->ticket()));
+  await(dao_->upsertTags({tag(30, u"t"_s), tag(30, u"t"_s, u"8"_s)}, dao_->ticket()));
+  await(dao_->upsertMembers({member(20, 1, 5), member(20, 1, 5, u"8"_s)}, dao_->ticket()));
   await(dao_->deleteStages(u"9"_s, {10}));
   await(dao_->deleteStages(wsProjects, {}));
   EXPECT_EQ(rowsOf(u"task_stages"_s).size(), 2);
@@ -129,10 +133,10 @@ TEST_F(TaskProjectsDaoTest, DeletesByIdStayInTheirWorkspace) {
 
 TEST_F(TaskProjectsDaoTest, SweepingRemovesTheCleanRowsASnapshotOmitsInItsWorkspaceOnly) {
   for (const QString& w : {wsProjects, u"8"_s}) {
-    await(dao_->upsertProjects({project(1, u"a"_s, 0, w), project(2, u"b"_s, 0, w)}));
-    await(dao_->upsertMembers({member(20, 1, 5, w), member(21, 1, 6, w)}));
-    await(dao_->upsertStages({stage(10, 1, 0, w), stage(11, 1, 1, w)}));
-    await(dao_->upsertTags({tag(30, u"x"_s, w), tag(31, u"y"_s, w)}));
+    await(dao_->upsertProjects({project(1, u"a"_s, 0, w), project(2, u"b"_s, 0, w)}, dao_->ticket()));
+    await(dao_->upsertMembers({member(20, 1, 5, w), member(21, 1, 6, w)}, dao_->ticket()));
+    await(dao_->upsertStages({stage(10, 1, 0, w), stage(11, 1, 1, w)}, dao_->ticket()));
+    await(dao_->upsertTags({tag(30, u"x"_s, w), tag(31, u"y"_s, w)}, dao_->ticket()));
   }
   exec(u"UPDATE task_tags SET synced_at_ms = 5 WHERE workspace_id = '7' AND id = 31"_s);
 
@@ -150,12 +154,13 @@ TEST_F(TaskProjectsDaoTest, SweepingRemovesTheCleanRowsASnapshotOmitsInItsWorksp
 }
 
 TEST_F(TaskProjectsDaoTest, StagesComeInBoardOrderAndMembersByProject) {
-  await(dao_->upsertStages({stage(12, 1, 1), stage(11, 1, 0), stage(10, 1, 1), stage(13, 2, 0)}));
+  await(dao_->upsertStages({stage(12, 1, 1), stage(11, 1, 0), stage(10, 1, 1), stage(13, 2, 0)},
+                           dao_->ticket()));
   QList<qint64> ids;
   for (const auto& s : firstOf(dao_->watchStagesForProject(wsProjects, 1))) ids.append(s.id);
   EXPECT_EQ(ids, (QList<qint64>{11, 10, 12}));
 
-  await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 6)}));
+  await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 6)}, dao_->ticket()));
   const auto members = firstOf(dao_->watchMembersForProject(wsProjects, 1));
   ASSERT_EQ(members.size(), 1);
   EXPECT_EQ(members.first().userId, 5);
@@ -164,24 +169,48 @@ TEST_F(TaskProjectsDaoTest, StagesComeInBoardOrderAndMembersByProject) {
 }
 
 TEST_F(TaskProjectsDaoTest, RemindersAreReplacedPerWorkspaceAndADuplicateKeepsTheOldOnes) {
-  await(dao_->replaceReminders(wsProjects, {reminder(1), reminder(2)}));
-  await(dao_->replaceReminders(u"8"_s, {reminder(1, u"8"_s)}));
-  await(dao_->replaceReminders(wsProjects, {reminder(3)}));
+  await(dao_->replaceReminders(wsProjects, {reminder(1), reminder(2)}, dao_->ticket()));
+  await(dao_->replaceReminders(u"8"_s, {reminder(1, u"8"_s)}, dao_->ticket()));
+  await(dao_->replaceReminders(wsProjects, {reminder(3)}, dao_->ticket()));
   EXPECT_EQ(rowsOf(u"task_reminders"_s), (QStringList{u"7/3"_s, u"8/1"_s}));
-  EXPECT_THROW(await(dao_->replaceReminders(wsProjects, {reminder(4), reminder(4)})), foundation::SqlError);
+  EXPECT_THROW(await(dao_->replaceReminders(wsProjects, {reminder(4), reminder(4)}, dao_->ticket())),
+               foundation::SqlError);
   EXPECT_EQ(rowsOf(u"task_reminders"_s), (QStringList{u"7/3"_s, u"8/1"_s}));
 }
 
 TEST_F(TaskProjectsDaoTest, ClearAllEmptiesTheFiveTables) {
-  await(dao_->upsertProjects({project(1, u"a"_s), project(1, u"a"_s, 0, u"8"_s)}));
-  await(dao_->upsertMembers({member(20, 1, 5)}));
-  await(dao_->upsertStages({stage(10, 1, 0)}));
-  await(dao_->upsertTags({tag(30, u"x"_s)}));
-  await(dao_->replaceReminders(wsProjects, {reminder(1)}));
+  await(dao_->upsertProjects({project(1, u"a"_s), project(1, u"a"_s, 0, u"8"_s)}, dao_->ticket()));
+  await(dao_->upsertMembers({member(20, 1, 5)}, dao_->ticket()));
+  await(dao_->upsertStages({stage(10, 1, 0)}, dao_->ticket()));
+  await(dao_->upsertTags({tag(30, u"x"_s)}, dao_->ticket()));
+  await(dao_->replaceReminders(wsProjects, {reminder(1)}, dao_->ticket()));
   await(dao_->clearAll());
   for (const QString& table : {u"task_projects"_s, u"task_project_members"_s, u"task_stages"_s,
                                u"task_tags"_s, u"task_reminders"_s}) {
     EXPECT_EQ(count(table), 0) << table.toStdString();
+  }
+}
+
+// The server's records of a pass that began before a sign-out or a switch land after it: none is written.
+TEST_F(TaskProjectsDaoTest, AWriteWhoseSessionHasEndedWritesNothing) {
+  const WriteTicket stale = dao_->ticket();
+  db_->writeGate().advance();
+  const struct {
+    const char* table;
+    std::function<QCoro::Task<bool>(WriteTicket)> write;
+  } cases[] = {
+      {"task_projects", [&](WriteTicket t) { return dao_->upsertProjects({project(1, u"p"_s)}, t); }},
+      {"task_project_members", [&](WriteTicket t) { return dao_->upsertMembers({member(20, 1, 5)}, t); }},
+      {"task_stages", [&](WriteTicket t) { return dao_->upsertStages({stage(10, 1, 0)}, t); }},
+      {"task_tags", [&](WriteTicket t) { return dao_->upsertTags({tag(30, u"x"_s)}, t); }},
+      {"task_reminders", [&](WriteTicket t) { return dao_->replaceReminders(wsProjects, {reminder(1)}, t); }},
+  };
+  for (const auto& c : cases) {
+    const QString table = QString::fromLatin1(c.table);
+    EXPECT_FALSE(await(c.write(stale))) << c.table;
+    EXPECT_EQ(count(table), 0) << c.table << ": a write of the ended session was stored";
+    EXPECT_TRUE(await(c.write(dao_->ticket()))) << c.table;
+    EXPECT_EQ(count(table), 1) << c.table;
   }
 }
 

@@ -44,6 +44,8 @@ std::optional<qint64> optionalInteger(const SqlValue& value) {
 
 TasksDao::TasksDao(std::shared_ptr<AppDatabase> db) : db_(std::move(db)), tables_(db_.get()) {}
 
+WriteTicket TasksDao::ticket() const { return db_->writeGate().ticket(); }
+
 QCoro::Task<std::optional<TaskEntity>> TasksDao::taskByKey(QString workspaceId, QString localKey) const {
   auto job = [t = tables_, workspaceId, localKey](SqlConnection& c) {
     return readTask(c, *t, workspaceId, localKey);

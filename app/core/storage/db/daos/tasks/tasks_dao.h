@@ -5,7 +5,7 @@
 // write plans only when they are not older than the row's unconfirmed local change.
 //
 //   auto sub = tasksDao->watchDoing(u"7"_s).listen([](const QList<TaskEntity>& tasks) { … });
-//   co_await tasksDao->upsertServerTasks({plan});
+//   co_await tasksDao->upsertServerTasks({plan}, ticket);   // the ticket taken before the request
 //   // inside a caller's transaction (on the worker), e.g. a local change queued with its operation:
 //   auto change = [dao = tasksDao.get(), ops = opsDao.get(), row, op](SqlConnection& c) {
 //     c.transaction([&] { dao->writeLocalSync(c, ws, key, row); ops->insertOpSync(c, op); });
@@ -23,6 +23,7 @@
 #include "app/core/storage/db/daos/tasks/project_task_stat_row.h"
 #include "app/core/storage/db/daos/tasks/task_count_row.h"
 #include "app/core/storage/db/daos/tasks/task_write_plan.h"
+#include "app/core/storage/db/write_gate.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -108,6 +109,7 @@ class TasksDao {
   void writeLocalParticipantsSync(foundation::SqlConnection& c, const QString& workspaceId,
                                   const QString& localKey, const QList<qint64>& coExecutorIds,
                                   qint64 currentUserId, const QList<qint64>& observerIds, qint64 stamp) const;
+  // Inserts or replaces the item.
   QCoro::Task<> insertLocalChecklistItem(AppTaskChecklistItemsCompanion item) const;
   void insertLocalChecklistItemSync(foundation::SqlConnection& c,
                                     const AppTaskChecklistItemsCompanion& item) const;
@@ -120,29 +122,36 @@ class TasksDao {
   void deleteChecklistItemLocalSync(foundation::SqlConnection& c, const QString& workspaceId,
                                     const QString& localKey, const QString& itemId) const;
 
-  // ---- acknowledgements ----
+  // ---- acknowledgements and server versions ----
+  // What a server answered: each awaitable form takes the ticket its work took before the request and writes
+  // nothing (false) once the session has changed; a closure calling a ...Sync form runs through
+  // AppDatabase::runFor. The local writes above stay ungated: they are the member's own changes.
   // Moves the task, its subtasks' parent references, child rows and queued operations to `newKey`. A row
   // already under `newKey` (the server's copy from a pull sync) is replaced by the moved one; only its
   // checklist items that the moved task lacks stay.
-  QCoro::Task<> rekeyTask(QString workspaceId, QString oldKey, QString newKey, qint64 serverId) const;
+  QCoro::Task<bool> rekeyTask(QString workspaceId, QString oldKey, QString newKey, qint64 serverId,
+                              WriteTicket ticket) const;
   void rekeyTaskSync(foundation::SqlConnection& c, const QString& workspaceId, const QString& oldKey,
                      const QString& newKey, qint64 serverId) const;
   // An item already under `newItemId` gives way to the moved one.
-  QCoro::Task<> rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
-                                   QString newItemId) const;
+  QCoro::Task<bool> rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
+                                       QString newItemId, WriteTicket ticket) const;
   void rekeyChecklistItemSync(foundation::SqlConnection& c, const QString& workspaceId,
                               const QString& localKey, const QString& oldItemId,
                               const QString& newItemId) const;
+  // Drops the row's local-change stamp, so that the next server version replaces it.
   QCoro::Task<> clearTaskStamp(QString workspaceId, QString localKey) const;
   void clearTaskStampSync(foundation::SqlConnection& c, const QString& workspaceId,
                           const QString& localKey) const;
 
-  // ---- server versions ----
+  // The server's item, inserted or replaced.
+  void upsertServerChecklistItemSync(foundation::SqlConnection& c,
+                                     const AppTaskChecklistItemsCompanion& item) const;
   // Applies each plan in order; a plan older than the row's local-change stamp is skipped whole.
-  QCoro::Task<> upsertServerTasks(QList<TaskWritePlan> plans) const;
+  QCoro::Task<bool> upsertServerTasks(QList<TaskWritePlan> plans, WriteTicket ticket) const;
   void upsertServerTasksSync(foundation::SqlConnection& c, const QList<TaskWritePlan>& plans) const;
   // A full snapshot: applies the plans, then purges the workspace's clean, live, server-known tasks it omits.
-  QCoro::Task<> reconcile(QString workspaceId, QList<TaskWritePlan> plans) const;
+  QCoro::Task<bool> reconcile(QString workspaceId, QList<TaskWritePlan> plans, WriteTicket ticket) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
                      const QList<TaskWritePlan>& plans) const;
   // Removes the tasks and their child rows; their pending operations become failed with "TASK.GONE".
@@ -157,6 +166,9 @@ class TasksDao {
   // Every row of the four tables, every workspace, in one transaction (session reset).
   QCoro::Task<> clearAll() const;
   void clearAllSync(foundation::SqlConnection& c) const;
+
+  // The ticket of work beginning now.
+  WriteTicket ticket() const;
 
  private:
   foundation::Stream<QList<TaskEntity>> watchTaskList(QString workspaceId, foundation::SqlExpr condition,

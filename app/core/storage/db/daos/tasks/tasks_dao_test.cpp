@@ -277,7 +277,7 @@ TEST_F(TasksDaoReadTest, AfterRekeyingTheOldKeyWatchesNullAndListsShowTheNewKey)
   auto s2 = dao_->watchAllLive(wsTasks).listen([&](const auto& rows) { lists.append(keysOf(rows)); });
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return byOldKey.size() == 1 && lists.size() == 1; },
                                              std::chrono::seconds(10)));
-  await(dao_->rekeyTask(wsTasks, u"l:abc"_s, u"s:42"_s, 42));
+  await(dao_->rekeyTask(wsTasks, u"l:abc"_s, u"s:42"_s, 42, dao_->ticket()));
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return byOldKey.size() == 2 && lists.size() == 2; },
                                              std::chrono::seconds(10)));
   EXPECT_FALSE(byOldKey.back().has_value());

@@ -187,6 +187,11 @@ void TasksDao::insertLocalChecklistItemSync(SqlConnection& c,
   c.insert(tables_->appTaskChecklistItems(), item, InsertMode::orReplace);
 }
 
+void TasksDao::upsertServerChecklistItemSync(SqlConnection& c,
+                                             const AppTaskChecklistItemsCompanion& item) const {
+  insertLocalChecklistItemSync(c, item);
+}
+
 QCoro::Task<> TasksDao::insertLocalChecklistItem(AppTaskChecklistItemsCompanion item) const {
   auto job = [dao = *this, item](SqlConnection& c) { dao.insertLocalChecklistItemSync(c, item); };
   return db_->run(job);
@@ -254,12 +259,12 @@ void TasksDao::rekeyTaskSync(SqlConnection& c, const QString& workspaceId, const
   });
 }
 
-QCoro::Task<> TasksDao::rekeyTask(QString workspaceId, QString oldKey, QString newKey,
-                                  qint64 serverId) const {
+QCoro::Task<bool> TasksDao::rekeyTask(QString workspaceId, QString oldKey, QString newKey, qint64 serverId,
+                                      WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, oldKey, newKey, serverId](SqlConnection& c) {
     dao.rekeyTaskSync(c, workspaceId, oldKey, newKey, serverId);
   };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 bool TasksDao::hasChecklistItemSync(SqlConnection& c, const QString& workspaceId, const QString& localKey,
@@ -294,12 +299,12 @@ void TasksDao::rekeyChecklistItemSync(SqlConnection& c, const QString& workspace
   });
 }
 
-QCoro::Task<> TasksDao::rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
-                                           QString newItemId) const {
+QCoro::Task<bool> TasksDao::rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
+                                               QString newItemId, WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, localKey, oldItemId, newItemId](SqlConnection& c) {
     dao.rekeyChecklistItemSync(c, workspaceId, localKey, oldItemId, newItemId);
   };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TasksDao::clearTaskStampSync(SqlConnection& c, const QString& workspaceId,
@@ -328,9 +333,9 @@ void TasksDao::upsertServerTasksSync(SqlConnection& c, const QList<TaskWritePlan
   });
 }
 
-QCoro::Task<> TasksDao::upsertServerTasks(QList<TaskWritePlan> plans) const {
+QCoro::Task<bool> TasksDao::upsertServerTasks(QList<TaskWritePlan> plans, WriteTicket ticket) const {
   auto job = [dao = *this, plans](SqlConnection& c) { dao.upsertServerTasksSync(c, plans); };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TasksDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
@@ -354,11 +359,12 @@ void TasksDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
   });
 }
 
-QCoro::Task<> TasksDao::reconcile(QString workspaceId, QList<TaskWritePlan> plans) const {
+QCoro::Task<bool> TasksDao::reconcile(QString workspaceId, QList<TaskWritePlan> plans,
+                                      WriteTicket ticket) const {
   auto job = [dao = *this, workspaceId, plans](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, plans);
   };
-  return db_->run(job);
+  co_return co_await db_->runFor(ticket, job);
 }
 
 void TasksDao::purgeTasksSync(SqlConnection& c, const QString& workspaceId,

@@ -80,20 +80,21 @@ class TasksDaoWriteTest : public testing::TasksDbTest {
 };
 
 TEST_F(TasksDaoWriteTest, APlanAppliesAtTheStampAndIsSkippedWholeOneMillisecondBelowIt) {
-  await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s, {item(u"s:1"_s, u"s:10"_s, u"first"_s)})}));
+  await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s, {item(u"s:1"_s, u"s:10"_s, u"first"_s)})},
+                                dao_->ticket()));
   await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.title = u"edited"_s, .syncedAtMs = 500}));
 
   auto older = plan(1, 499, u"server before the edit"_s, {});
   older.participants = {person(u"s:1"_s, 3, u"CREATOR"_s)};
   older.links = {};
-  await(dao_->upsertServerTasks({older}));
+  await(dao_->upsertServerTasks({older}, dao_->ticket()));
   EXPECT_EQ(task(u"s:1"_s).title, u"edited"_s);
   EXPECT_EQ(task(u"s:1"_s).syncedAtMs, 500);
   EXPECT_EQ(column(u"SELECT user_id FROM task_participants"_s), QStringList{u"2"_s});
   EXPECT_EQ(count(u"task_links"_s), 1);
   EXPECT_EQ(count(u"task_checklist_items"_s), 1);
 
-  await(dao_->upsertServerTasks({plan(1, 500, u"server at the edit"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 500, u"server at the edit"_s)}, dao_->ticket()));
   EXPECT_EQ(task(u"s:1"_s).title, u"server at the edit"_s);
   EXPECT_EQ(task(u"s:1"_s).syncedAtMs, 0);
   EXPECT_EQ(count(u"task_checklist_items"_s), 0);
@@ -101,7 +102,8 @@ TEST_F(TasksDaoWriteTest, APlanAppliesAtTheStampAndIsSkippedWholeOneMillisecondB
 
 TEST_F(TasksDaoWriteTest, APlanForAnUnknownKeyInsertsTheTaskWithItsChildRows) {
   await(dao_->upsertServerTasks(
-      {plan(5, 10, u"new"_s, {item(u"s:5"_s, u"s:50"_s, u"a"_s), item(u"s:5"_s, u"s:51"_s, u"b"_s)})}));
+      {plan(5, 10, u"new"_s, {item(u"s:5"_s, u"s:50"_s, u"a"_s), item(u"s:5"_s, u"s:51"_s, u"b"_s)})},
+      dao_->ticket()));
   EXPECT_EQ(task(u"s:5"_s).title, u"new"_s);
   EXPECT_EQ(count(u"task_participants"_s, u"task_local_key = 's:5'"_s), 1);
   EXPECT_EQ(count(u"task_links"_s, u"task_local_key = 's:5'"_s), 1);
@@ -109,11 +111,11 @@ TEST_F(TasksDaoWriteTest, APlanForAnUnknownKeyInsertsTheTaskWithItsChildRows) {
 }
 
 TEST_F(TasksDaoWriteTest, APlanClearsATombstoneWhenNotOlderThanTheDeletion) {
-  await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s)}, dao_->ticket()));
   await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 200}));
-  await(dao_->upsertServerTasks({plan(1, 150, u"v2"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 150, u"v2"_s)}, dao_->ticket()));
   EXPECT_TRUE(task(u"s:1"_s).isDeleted);
-  await(dao_->upsertServerTasks({plan(1, 250, u"v3"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 250, u"v3"_s)}, dao_->ticket()));
   EXPECT_FALSE(task(u"s:1"_s).isDeleted);
   EXPECT_EQ(task(u"s:1"_s).title, u"v3"_s);
 }
@@ -122,7 +124,8 @@ TEST_F(TasksDaoWriteTest, ChecklistItemsChangedAfterTheVersionKeepTheirLocalStat
   await(dao_->upsertServerTasks(
       {plan(1, 100, u"t"_s,
             {item(u"s:1"_s, u"s:10"_s, u"clean"_s), item(u"s:1"_s, u"s:11"_s, u"ticked"_s),
-             item(u"s:1"_s, u"s:12"_s, u"gone"_s)})}));
+             item(u"s:1"_s, u"s:12"_s, u"gone"_s)})},
+      dao_->ticket()));
   await(dao_->writeLocalChecklistDone(wsWrites, u"s:1"_s, u"s:11"_s, true, 300));
   await(dao_->insertLocalChecklistItem(
       AppTaskChecklistItemsCompanion{.workspaceId = wsWrites,
@@ -133,23 +136,24 @@ TEST_F(TasksDaoWriteTest, ChecklistItemsChangedAfterTheVersionKeepTheirLocalStat
                                      .syncedAtMs = 301}));
 
   // The server's version (older than both local stamps) renames every item it still lists.
-  await(dao_->upsertServerTasks({plan(
-      1, 200, u"t"_s,
-      {item(u"s:1"_s, u"s:10"_s, u"clean renamed"_s), item(u"s:1"_s, u"s:11"_s, u"ticked renamed"_s)})}));
+  await(dao_->upsertServerTasks(
+      {plan(1, 200, u"t"_s,
+            {item(u"s:1"_s, u"s:10"_s, u"clean renamed"_s), item(u"s:1"_s, u"s:11"_s, u"ticked renamed"_s)})},
+      dao_->ticket()));
   EXPECT_EQ(
       column(
           u"SELECT item_id || '=' || title || '/' || is_done FROM task_checklist_items ORDER BY item_id"_s),
       (QStringList{u"l:new=local/0"_s, u"s:10=clean renamed/0"_s, u"s:11=ticked/1"_s}));
 
   // A version without a checklist drops the clean items only.
-  await(dao_->upsertServerTasks({plan(1, 250, u"t"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 250, u"t"_s)}, dao_->ticket()));
   EXPECT_EQ(column(u"SELECT item_id FROM task_checklist_items ORDER BY item_id"_s),
             (QStringList{u"l:new"_s, u"s:11"_s}));
 }
 
 TEST_F(TasksDaoWriteTest, AnEmptySnapshotKeepsLocalTombstonedAndStampedTasksOnly) {
   await(dao_->upsertServerTasks(
-      {plan(1, 10, u"clean"_s), plan(2, 10, u"stamped"_s), plan(3, 10, u"tombstone"_s)}));
+      {plan(1, 10, u"clean"_s), plan(2, 10, u"stamped"_s), plan(3, 10, u"tombstone"_s)}, dao_->ticket()));
   await(
       dao_->writeLocal(wsWrites, u"s:2"_s, AppTasksCompanion{.title = u"stamped edit"_s, .syncedAtMs = 50}));
   await(dao_->writeLocal(wsWrites, u"s:3"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 51}));
@@ -159,23 +163,25 @@ TEST_F(TasksDaoWriteTest, AnEmptySnapshotKeepsLocalTombstonedAndStampedTasksOnly
   insertTask(taskRow(wsWrites, u"l:3c4d"_s));  // local, its stamp already cleared after a refusal
   insertTask(taskRow(u"8"_s, u"s:1"_s));
 
-  await(dao_->reconcile(wsWrites, {}));
+  await(dao_->reconcile(wsWrites, {}, dao_->ticket()));
   EXPECT_EQ(column(u"SELECT workspace_id || '/' || local_key FROM tasks ORDER BY 1"_s),
             (QStringList{u"7/l:1a2b"_s, u"7/l:3c4d"_s, u"7/s:2"_s, u"7/s:3"_s, u"8/s:1"_s}));
   EXPECT_EQ(count(u"task_participants"_s, u"task_local_key = 's:1'"_s), 0);
 }
 
 TEST_F(TasksDaoWriteTest, ASnapshotKeepsTheTasksItListsAndATaskWhosePlanItSkipped) {
-  await(dao_->upsertServerTasks({plan(1, 10, u"a"_s), plan(2, 10, u"b"_s), plan(3, 10, u"c"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 10, u"a"_s), plan(2, 10, u"b"_s), plan(3, 10, u"c"_s)},
+                                dao_->ticket()));
   await(dao_->writeLocal(wsWrites, u"s:3"_s, AppTasksCompanion{.title = u"c edited"_s, .syncedAtMs = 90}));
-  await(dao_->reconcile(wsWrites, {plan(1, 20, u"a2"_s), plan(3, 20, u"c2"_s)}));
+  await(dao_->reconcile(wsWrites, {plan(1, 20, u"a2"_s), plan(3, 20, u"c2"_s)}, dao_->ticket()));
   EXPECT_EQ(column(u"SELECT local_key || '=' || title FROM tasks ORDER BY 1"_s),
             (QStringList{u"s:1=a2"_s, u"s:3=c edited"_s}));
 }
 
 TEST_F(TasksDaoWriteTest, PurgeFailsPendingOperationsWithTaskGoneAndKeepsOtherCodes) {
   await(dao_->upsertServerTasks(
-      {plan(1, 10, u"parent"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)}), plan(2, 10, u"sub"_s)}));
+      {plan(1, 10, u"parent"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)}), plan(2, 10, u"sub"_s)},
+      dao_->ticket()));
   await(dao_->writeLocal(wsWrites, u"s:2"_s, AppTasksCompanion{.parentLocalKey = u"s:1"_s}));
   await(ops_->insertOp(opRow(u"op-a"_s, wsWrites, u"s:1"_s, 1)));
   await(ops_->insertOp(opRow(u"op-b"_s, wsWrites, u"s:1"_s, 2)));
@@ -210,7 +216,7 @@ TEST_F(TasksDaoWriteTest, RekeyingMovesTheTaskItsChildRowsSubtasksAndQueuedOpera
   await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"l:u1"_s, 40, u"createTask"_s)));
   await(ops_->insertOp(opRow(u"op-2"_s, wsWrites, u"l:u1"_s, 41)));
 
-  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77));
+  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77, dao_->ticket()));
   const auto moved = task(u"s:77"_s);
   EXPECT_EQ(moved.serverId, 77);
   EXPECT_EQ(moved.syncedAtMs, 40);  // the stamp stays until the server's version is applied
@@ -229,7 +235,8 @@ TEST_F(TasksDaoWriteTest, RekeyingMovesTheTaskItsChildRowsSubtasksAndQueuedOpera
 TEST_F(TasksDaoWriteTest, RekeyingOntoTheServersCopyMergesIntoOneRow) {
   await(dao_->upsertServerTasks({plan(77, 10, u"server copy"_s,
                                       {item(u"s:77"_s, u"s:5"_s, u"server item"_s),
-                                       item(u"s:77"_s, u"s:6"_s, u"server copy of the local item"_s)})}));
+                                       item(u"s:77"_s, u"s:6"_s, u"server copy of the local item"_s)})},
+                                dao_->ticket()));
   auto local = taskRow(wsWrites, u"l:u1"_s, u"local title"_s);
   local.syncedAtMs = 5;
   await(dao_->insertLocalTask(local, {person(u"l:u1"_s, 3, u"CREATOR"_s)}));
@@ -237,7 +244,7 @@ TEST_F(TasksDaoWriteTest, RekeyingOntoTheServersCopyMergesIntoOneRow) {
   await(dao_->insertLocalChecklistItem(item(u"l:u1"_s, u"s:6"_s, u"local state of the item"_s)));
   await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"l:u1"_s, 5)));
 
-  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77));
+  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77, dao_->ticket()));
   EXPECT_EQ(count(u"tasks"_s), 1);
   const auto merged = task(u"s:77"_s);
   EXPECT_EQ(merged.title, u"local title"_s);
@@ -249,7 +256,7 @@ TEST_F(TasksDaoWriteTest, RekeyingOntoTheServersCopyMergesIntoOneRow) {
   EXPECT_EQ(await(ops_->opById(u"op-1"_s))->taskLocalKey, u"s:77"_s);
 
   // The same for an item acknowledged after the server's copy of it arrived.
-  await(dao_->rekeyChecklistItem(wsWrites, u"s:77"_s, u"l:i1"_s, u"s:5"_s));
+  await(dao_->rekeyChecklistItem(wsWrites, u"s:77"_s, u"l:i1"_s, u"s:5"_s, dao_->ticket()));
   EXPECT_EQ(column(u"SELECT item_id || '=' || title FROM task_checklist_items ORDER BY item_id"_s),
             (QStringList{u"s:5=local item"_s, u"s:6=local state of the item"_s}));
 }
@@ -291,7 +298,7 @@ TEST_F(TasksDaoWriteTest, LocalRoleWritesTouchOnlyTheirOwnRolesAndFlags) {
 }
 
 TEST_F(TasksDaoWriteTest, ClearingTheStampCleansTheTaskAndItsChecklist) {
-  await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}));
+  await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}, dao_->ticket()));
   await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.status = u"DONE"_s, .syncedAtMs = 70}));
   await(dao_->writeLocalChecklistDone(wsWrites, u"s:1"_s, u"s:10"_s, true, 71));
   await(dao_->clearTaskStamp(wsWrites, u"s:1"_s));
@@ -302,7 +309,7 @@ TEST_F(TasksDaoWriteTest, ClearingTheStampCleansTheTaskAndItsChecklist) {
 }
 
 TEST_F(TasksDaoWriteTest, ALocalChangeAndItsOperationCommitOrRollBackTogether) {
-  await(dao_->upsertServerTasks({plan(1, 10, u"before"_s)}));
+  await(dao_->upsertServerTasks({plan(1, 10, u"before"_s)}, dao_->ticket()));
   await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"s:1"_s, 80)));
   auto change = [dao = dao_.get(), ops = ops_.get()](SqlConnection& c) {
     c.transaction([&] {
@@ -331,7 +338,7 @@ TEST_F(TasksDaoWriteTest, RoleLessKeysOfAProjectIncludeTombstones) {
 }
 
 TEST_F(TasksDaoWriteTest, ClearAllEmptiesTheFourTablesOfEveryWorkspace) {
-  await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}));
+  await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}, dao_->ticket()));
   insertTask(taskRow(u"8"_s, u"s:2"_s));
   await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"s:1"_s, 1)));
   await(dao_->clearAll());
@@ -339,6 +346,25 @@ TEST_F(TasksDaoWriteTest, ClearAllEmptiesTheFourTablesOfEveryWorkspace) {
     EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;
   }
   EXPECT_EQ(count(u"task_ops"_s), 1);  // the queue has its own clear
+}
+
+// A reply that lands after a sign-out or a switch writes neither the server's tasks nor an acknowledgement.
+TEST_F(TasksDaoWriteTest, AServerWriteWhoseSessionHasEndedWritesNothing) {
+  await(dao_->insertLocalTask(taskRow(wsWrites, u"l:u1"_s), {}));
+  await(dao_->insertLocalChecklistItem(item(u"l:u1"_s, u"l:i1"_s, u"step"_s)));
+  const WriteTicket stale = dao_->ticket();
+  db_->writeGate().advance();
+
+  EXPECT_FALSE(await(dao_->upsertServerTasks({plan(1, 10, u"late"_s)}, stale)));
+  EXPECT_FALSE(await(dao_->reconcile(wsWrites, {plan(2, 10, u"late"_s)}, stale)));
+  EXPECT_FALSE(await(dao_->rekeyChecklistItem(wsWrites, u"l:u1"_s, u"l:i1"_s, u"s:5"_s, stale)));
+  EXPECT_FALSE(await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77, stale)));
+  EXPECT_EQ(column(u"SELECT local_key FROM tasks"_s), QStringList{u"l:u1"_s})
+      << "a server task or a re-key of the ended session was stored";
+  EXPECT_EQ(column(u"SELECT item_id FROM task_checklist_items"_s), QStringList{u"l:i1"_s});
+
+  EXPECT_TRUE(await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77, dao_->ticket())));
+  EXPECT_EQ(column(u"SELECT local_key FROM tasks"_s), QStringList{u"s:77"_s});
 }
 
 }  // namespace

@@ -22,8 +22,11 @@ on disk for the next member. The rules, over the data access objects of the tabl
   answered is written with KvDao::setStringFor), and so are removals, which cannot put a row back. The
   functions that still write around the gate are in BY_HAND. A `…Sync` write named in UNGATED (the member's
   own changes of a table that also caches server rows, as the tasks do) may run in a closure of plain run();
+- a key of `app_kv` that holds a server value (SERVER_KV_KEYS, by the store that owns it) is written through
+  setStringFor or inside a closure that runs through runFor, never through the ungated setters.
 
-Both lists only shrink: an entry that no longer matches anything is a fault too, so that it goes.
+UNGATED and BY_HAND only shrink: an entry that no longer matches anything is a fault too, so that it goes,
+and so is a key of SERVER_KV_KEYS its store no longer names.
 """
 
 import os
@@ -123,6 +126,21 @@ UNGATED = {
     ("TaskProjectsDao", "sweepAbsent"): _REMOVAL,
 }
 
+# The app_kv keys that hold what a server answered, by the store that owns them: the constant or the function
+# that names each key, in the header or source named and its sibling of the same name. The store writes them
+# with KvDao::setStringFor, or with setStringSync inside a closure that runs through runFor; never with the
+# ungated setters (setString, applyMany, or their Sync forms in a closure of plain run()). A key handed to
+# another file under another name is not followed.
+SERVER_KV_KEYS = {
+    "app/features/songs/data/songs_offline_repository.h":
+        ("kDownloadedKey", "kSyncTokenKey", "kWorkspaceIdKey", "kCatalogModeKey", "kCatalogLanguageKey"),
+    "app/features/songs/data/song_sets_repository.h": ("kWorkspaceIdKey",),
+    "app/features/tasks/data/kv_tasks_sync_token_store.h": ("tokenKey", "lastOkKey"),
+    "app/features/contacts/data/contacts_sync_token_store.cpp": ("kKey",),
+}
+KV_UNGATED_RE = re.compile(r"(?:\.|->)\s*(setString|applyMany)\s*\(")
+KV_UNGATED_SYNC_RE = re.compile(r"(?:\.|->)\s*(setStringSync|applyManySync)\s*\(")
+
 # (path, function) -> why this function still writes a server cache's rows in a closure of its own without
 # the gate.
 BY_HAND = {
@@ -162,7 +180,50 @@ def handed_the_connection(code, body_offset):
     return "SqlConnection&" in head.replace(" &", "&")
 
 
-def check(root, ungated=None, by_hand=None, caches=None):
+def call_arguments(code, open_paren):
+    """The text between the parenthesis at `open_paren` and its match."""
+    depth = 0
+    for i in range(open_paren, len(code)):
+        depth += {"(": 1, ")": -1}.get(code[i], 0)
+        if depth == 0:
+            return code[open_paren + 1:i]
+    return code[open_paren + 1:]
+
+
+def kv_key_faults(root, kv_keys):
+    """A key of SERVER_KV_KEYS written through an ungated setter of KvDao, and a listed key no longer declared."""
+    faults = []
+    for owner, keys in sorted(kv_keys.items()):
+        stem = owner.rsplit(".", 1)[0]
+        files = {}
+        for path in (stem + ".h", stem + ".cpp"):
+            try:
+                files[path] = strip_comments_and_literals(read(root, path))
+            except FileNotFoundError:
+                pass
+        named = re.compile(r"\b({})\b".format("|".join(map(re.escape, keys))))
+        for key in keys:
+            if not any(re.search(rf"\b{re.escape(key)}\b", code) for code in files.values()):
+                faults.append(f"tools/check_cache_writes.py:1: {key} is in SERVER_KV_KEYS for {owner} but is no "
+                              "longer named there: take it out")
+        for path, code in sorted(files.items()):
+            for name, _, body, offset in functions(code):
+                for pattern, gated_closure in ((KV_UNGATED_RE, False), (KV_UNGATED_SYNC_RE, True)):
+                    for m in pattern.finditer(body):
+                        key = named.search(call_arguments(body, m.end() - 1))
+                        if not key:
+                            continue
+                        if gated_closure and (RUN_FOR_RE.search(body) or handed_the_connection(code, offset)):
+                            continue
+                        line = code.count("\n", 0, offset + m.start()) + 1
+                        faults.append(f"{path}:{line}: {name} writes {key.group(1)}, a value a server answered, "
+                                      f"through {m.group(1)}: write it with KvDao::setStringFor and the ticket "
+                                      "its work took before the request (or setStringSync in a closure that "
+                                      "runs through AppDatabase::runFor)")
+    return faults
+
+
+def check(root, ungated=None, by_hand=None, caches=None, kv_keys=None):
     ungated = UNGATED if ungated is None else ungated
     by_hand = BY_HAND if by_hand is None else by_hand
     caches = SERVER_CACHES if caches is None else caches
@@ -222,6 +283,7 @@ def check(root, ungated=None, by_hand=None, caches=None):
                               f"writes a cache of server answers in its own closure ({m.group(1)}) without "
                               "runFor(): take a ticket before the request and run the closure through "
                               "AppDatabase::runFor"))
+    faults += kv_key_faults(root, SERVER_KV_KEYS if kv_keys is None else kv_keys)
     faults += faults_outside_list(found, by_hand, lambda path, name: f"{name} no longer writes a server cache "
                                   "by hand: take it out of BY_HAND in tools/check_cache_writes.py")
     return faults, len(caches) + len(sources)

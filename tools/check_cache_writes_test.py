@@ -9,6 +9,8 @@ from tree_check_testing import assert_listed_exceptions, run_on_tree
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HEADER = "app/core/storage/db/daos/x/things_dao.h"
 SOURCE = "app/core/storage/db/daos/x/things_dao.cpp"
+STORE = "app/features/f/data/f_token_store.cpp"
+KV_KEYS = {"app/features/f/data/f_token_store.h": ("kTokenKey", "markKey")}
 TOP = "namespace halvoren {\n"
 
 
@@ -33,7 +35,7 @@ class CheckCacheWritesTest(unittest.TestCase):
                    ("ThingsDao", "writeLocalSync"): "the member's own change"}
         return run_on_tree(lambda argv: check_cache_writes.run_check(
             argv, check_cache_writes.__doc__,
-            lambda root: check_cache_writes.check(root, ungated, by_hand or {}, {HEADER: "ThingsDao"}),
+            lambda root: check_cache_writes.check(root, ungated, by_hand or {}, {HEADER: "ThingsDao"}, KV_KEYS),
             lambda count, faults: f"{count} files, {faults} faults"), files)
 
     def test_a_server_cache_written_around_the_gate_is_refused(self):
@@ -65,6 +67,23 @@ class CheckCacheWritesTest(unittest.TestCase):
                             "  co_await db_->run(job);\n}\n}\n"},
                  "app/features/f/data/f_repository.cpp:4: FRepository::store writes a cache of server answers "
                  "in its own closure (upsertAllSync) without runFor()"),
+            "a server value written into app_kv through setString":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
+                  STORE: TOP + "QCoro::Task<> FTokenStore::write(QString token) {\n"
+                               "  co_await kv_->setStringFor(kTokenKey, token, ticket_);\n"
+                               "  co_await kv_->setString(\n      markKey(ws_), token);\n}\n}\n"},
+                 "f_token_store.cpp:4: FTokenStore::write writes markKey, a value a server answered, through "
+                 "setString"),
+            "a server value written into app_kv in a closure of plain run()":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
+                  STORE: TOP + "QCoro::Task<> FTokenStore::write(QString token) {\n"
+                               "  auto job = [kv = kv_, token](SqlConnection& c) {\n"
+                               "    kv->setStringSync(c, kTokenKey, token, 0);\n  };\n"
+                               "  co_await kv_->database().run(job);\n}\n}\n"},
+                 "f_token_store.cpp:4: FTokenStore::write writes kTokenKey, a value a server answered, through "
+                 "setStringSync"),
         }
         for what, (files, message) in cases.items():
             with self.subTest(what):
@@ -91,6 +110,12 @@ class CheckCacheWritesTest(unittest.TestCase):
             "app/features/f/data/f_repository_test.cpp":
                 TOP + "void seed() {\n  auto job = [&](SqlConnection& c) { dao.upsertAllSync(c, rows); };\n"
                       "  runAsync([&] { return db->run(job); });\n}\n}\n",
+            "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
+            STORE: TOP + "QCoro::Task<> FTokenStore::write(QString token) {\n"
+                         "  co_await kv_->setStringFor(markKey(ws_), token, ticket_);\n"
+                         "  co_await kv_->setString(kOtherKey, token);\n"
+                         "  auto job = [kv = kv_, token](SqlConnection& c) { kv->setStringSync(c, kTokenKey, token, 0); };\n"
+                         "  co_await kv_->database().runFor(ticket_, job);\n}\n}\n",
             "app/features/g/data/g_repository.cpp":
                 TOP + "QCoro::Task<> GRepository::store() {\n"
                       "  auto job = [dao = dao_](SqlConnection& c) { dao->upsertAllSync(c, {}); };\n"
@@ -102,10 +127,13 @@ class CheckCacheWritesTest(unittest.TestCase):
 
     def test_a_listed_entry_that_no_longer_matches_is_a_fault(self):
         tree = {HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
                 "app/features/g/data/g_repository.cpp": TOP + "void GRepository::store() {}\n}\n"}
         status, out = self.run_tree(tree, {("app/features/g/data/g_repository.cpp", "GRepository::store"): "later"})
         self.assertEqual(status, 1, out)
         self.assertIn("GRepository::store no longer writes a server cache by hand: take it out of BY_HAND", out)
+        self.assertIn("kTokenKey is in SERVER_KV_KEYS for app/features/f/data/f_token_store.h but is no longer "
+                      "named there", out)
 
     def test_the_repository_passes(self):
         faults, count = check_cache_writes.check(REPOSITORY)

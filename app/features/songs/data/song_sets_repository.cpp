@@ -139,10 +139,11 @@ foundation::Stream<std::optional<SongSetDetail>> SongSetsRepository::watchDetail
 
 QCoro::Task<> SongSetsRepository::ensureWorkspaceOwnership(QString workspaceId) {
   auto shared = shared_;
+  const WriteTicket ticket = shared->kv->ticket();
   const std::optional<QString> owner = co_await shared->kv->getString(kWorkspaceIdKey);
   if (owner && *owner == workspaceId) co_return;
   if (owner) co_await shared->dao->clearAll();
-  co_await shared->kv->setString(kWorkspaceIdKey, workspaceId);
+  co_await shared->kv->setStringFor(kWorkspaceIdKey, workspaceId, ticket);
 }
 
 QCoro::Task<> SongSetsRepository::refreshSets() {

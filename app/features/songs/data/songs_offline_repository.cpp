@@ -84,10 +84,10 @@ void SongsOfflineRepository::throwInactive(const QString& workspaceId) {
 QCoro::Task<> SongsOfflineRepository::ensureWorkspaceOwnership(QString workspaceId) {
   auto lock = lock_;
   auto guard = co_await lock->lock();
-  co_await ensureOwnershipLocked(workspaceId);
+  co_await ensureOwnershipLocked(workspaceId, kv_->ticket());
 }
 
-QCoro::Task<> SongsOfflineRepository::ensureOwnershipLocked(QString workspaceId) {
+QCoro::Task<> SongsOfflineRepository::ensureOwnershipLocked(QString workspaceId, WriteTicket ticket) {
   auto job = [kv = kv_, songs = *songs_, workspaceId, nowMs = clock_->nowMs()](SqlConnection& c) {
     c.transaction([&] {
       const std::optional<QString> stored = kv->getStringSync(c, kWorkspaceIdKey);
@@ -102,7 +102,9 @@ QCoro::Task<> SongsOfflineRepository::ensureOwnershipLocked(QString workspaceId)
         kv->removeSync(c, key);
     });
   };
-  co_await kv_->database().run(job);
+  // Once the session has changed the marker would name the ended session's church; the walk that follows
+  // finds the same ticket stale and writes nothing either.
+  co_await kv_->database().runFor(ticket, job);
 }
 
 QCoro::Task<bool> SongsOfflineRepository::isDownloaded() {
@@ -120,7 +122,7 @@ QCoro::Task<> SongsOfflineRepository::refresh(QString workspaceId) {
   const SessionStamp stamp = SessionStamp::take(session_);
   const WriteTicket ticket = kv_->ticket();
   requireActive(stamp, workspaceId);
-  co_await ensureOwnershipLocked(workspaceId);
+  co_await ensureOwnershipLocked(workspaceId, ticket);
   if (!co_await isDownloaded()) co_return;
   const std::optional<QString> token = co_await kv_->getString(kSyncTokenKey);
   co_await walk(token, workspaceId, stamp, ticket);
@@ -132,7 +134,7 @@ QCoro::Task<> SongsOfflineRepository::download(QString workspaceId) {
   const SessionStamp stamp = SessionStamp::take(session_);
   const WriteTicket ticket = kv_->ticket();
   requireActive(stamp, workspaceId);
-  co_await ensureOwnershipLocked(workspaceId);
+  co_await ensureOwnershipLocked(workspaceId, ticket);
   // The catalogue held so far goes with the first batch of the new one, not before: a download that stops
   // before it (the session changed, the network went) keeps it.
   co_await walk(std::nullopt, workspaceId, stamp, ticket, /*wipeFirst=*/true);

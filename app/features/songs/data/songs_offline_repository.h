@@ -93,7 +93,7 @@ class SongsOfflineRepository {
   static SongsSyncPage syncPageOf(const api::SongSyncDelta& delta, qint64 syncedAtMs);
 
  private:
-  QCoro::Task<> ensureOwnershipLocked(QString workspaceId);
+  QCoro::Task<> ensureOwnershipLocked(QString workspaceId, WriteTicket ticket);
   // With `wipeFirst` the stored catalogue is replaced by the walk's first batch, in one transaction.
   // Its writes go with `ticket`, taken with the stamp: one that finds the session ended writes nothing and
   // fails as a stamp that no longer holds does.

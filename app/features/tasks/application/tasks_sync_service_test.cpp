@@ -120,10 +120,14 @@ TEST_F(TasksSyncServiceTest, TheDataIsStaleOneMillisecondAfterADay) {
     std::optional<qint64> ageMs;
     bool stale;
   } cases[] = {{std::nullopt, false}, {86'400'000, false}, {86'400'001, true}};
-  auto tokens = std::make_shared<KvTasksSyncTokenStore>(container->read(kvDaoProvider));
+  const auto kv = container->read(kvDaoProvider);
+  auto tokens = std::make_shared<KvTasksSyncTokenStore>(kv);
   for (const auto& c : cases) {
-    if (c.ageMs)
-      runAsync([tokens, at = clock->nowMs() - *c.ageMs]() { return tokens->writeLastSyncOkMs(u"7"_s, at); });
+    if (c.ageMs) {
+      runAsync([tokens, at = clock->nowMs() - *c.ageMs, ticket = kv->ticket()]() {
+        return tokens->writeLastSyncOkMs(u"7"_s, at, ticket);
+      });
+    }
     container->invalidate(tasksSyncStaleProvider);
     EXPECT_EQ(runAsync([this]() -> QCoro::Task<bool> {
                 co_return co_await container->future(tasksSyncStaleProvider);

@@ -19,9 +19,9 @@ QCoro::Task<std::optional<QString>> KvTasksSyncTokenStore::readToken(QString wor
   co_return co_await kv->getString(tokenKey(workspaceId));
 }
 
-QCoro::Task<> KvTasksSyncTokenStore::writeToken(QString workspaceId, QString token) {
+QCoro::Task<> KvTasksSyncTokenStore::writeToken(QString workspaceId, QString token, WriteTicket ticket) {
   auto kv = kv_;
-  co_await kv->setString(tokenKey(workspaceId), std::move(token));
+  co_await kv->setStringFor(tokenKey(workspaceId), std::move(token), ticket);
 }
 
 QCoro::Task<std::optional<qint64>> KvTasksSyncTokenStore::readLastSyncOkMs(QString workspaceId) {
@@ -35,9 +35,10 @@ QCoro::Task<std::optional<qint64>> KvTasksSyncTokenStore::readLastSyncOkMs(QStri
   co_return value;
 }
 
-QCoro::Task<> KvTasksSyncTokenStore::writeLastSyncOkMs(QString workspaceId, qint64 epochMs) {
+QCoro::Task<> KvTasksSyncTokenStore::writeLastSyncOkMs(QString workspaceId, qint64 epochMs,
+                                                       WriteTicket ticket) {
   auto kv = kv_;
-  co_await kv->setString(lastOkKey(workspaceId), QString::number(epochMs));
+  co_await kv->setStringFor(lastOkKey(workspaceId), QString::number(epochMs), ticket);
 }
 
 }  // namespace halvoren

@@ -3,7 +3,7 @@
 // Sign-out clears them with the rest of the table.
 //
 //   KvTasksSyncTokenStore store(kvDao);
-//   co_await store.writeToken(u"7"_s, page.pagination.syncToken.value());
+//   co_await store.writeToken(u"7"_s, page.pagination.syncToken.value(), ticket);
 //
 // Holds only the DAO. UI thread only; a call keeps the DAO alive itself.
 #pragma once
@@ -24,9 +24,9 @@ class KvTasksSyncTokenStore final : public TasksSyncTokenStore {
   static QString lastOkKey(const QString& workspaceId);
 
   QCoro::Task<std::optional<QString>> readToken(QString workspaceId) override;
-  QCoro::Task<> writeToken(QString workspaceId, QString token) override;
+  QCoro::Task<> writeToken(QString workspaceId, QString token, WriteTicket ticket) override;
   QCoro::Task<std::optional<qint64>> readLastSyncOkMs(QString workspaceId) override;
-  QCoro::Task<> writeLastSyncOkMs(QString workspaceId, qint64 epochMs) override;
+  QCoro::Task<> writeLastSyncOkMs(QString workspaceId, qint64 epochMs, WriteTicket ticket) override;
 
  private:
   std::shared_ptr<KvDao> kv_;

@@ -63,7 +63,7 @@ class TaskOpsDrainTest : public testing::TasksDataTest {
   }
   // Later pull syncs are deltas that write what they bring and remove nothing else.
   void storeSyncToken() {
-    run([t = tokens]() { return t->writeToken(ws, u"t0"_s); });
+    run([t = tokens, ticket = kv->ticket()]() { return t->writeToken(ws, u"t0"_s, ticket); });
   }
 
   foundation::Subscription events;

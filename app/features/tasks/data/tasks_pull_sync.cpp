@@ -249,8 +249,8 @@ QCoro::Task<> TasksPullSync::syncOnce(QString workspaceId, qint64 currentUserId)
     projects->replaceRemindersSync(c, workspaceId, reminders);
   };
   if (!co_await db_->runFor(ticket, remind)) co_return;
-  if (newToken && !newToken->isEmpty()) co_await tokens_->writeToken(workspaceId, *newToken);
-  co_await tokens_->writeLastSyncOkMs(workspaceId, clock_->nowMs());
+  if (newToken && !newToken->isEmpty()) co_await tokens_->writeToken(workspaceId, *newToken, ticket);
+  co_await tokens_->writeLastSyncOkMs(workspaceId, clock_->nowMs(), ticket);
 }
 
 }  // namespace halvoren

@@ -29,7 +29,7 @@ class TasksPullSyncTest : public testing::TasksDataTest {
     return run([t = tokens, workspaceId]() { return t->readLastSyncOkMs(workspaceId); });
   }
   void storeToken(const QString& token) {
-    run([t = tokens, token]() { return t->writeToken(ws, token); });
+    run([t = tokens, token, ticket = kv->ticket()]() { return t->writeToken(ws, token, ticket); });
   }
   // The query of the n-th request.
   QUrlQuery queryOf(int n) const { return QUrlQuery(transport->requests().at(n).url); }
@@ -227,6 +227,19 @@ TEST_F(TasksPullSyncTest, TheLastSuccessReadsOnlyAsADecimalAndIsStaleAfterADay) 
   EXPECT_FALSE(isTasksSyncStale(std::nullopt, last + 10 * tasksSyncStaleAfterMs));
   EXPECT_FALSE(isTasksSyncStale(last, last + 86'400'000));
   EXPECT_TRUE(isTasksSyncStale(last, last + 86'400'001));
+}
+
+TEST_F(TasksPullSyncTest, WhatAPassEndedWithIsNotStoredOnceItsSessionHasEnded) {
+  // The token and the time of success come last; a sign-out or a switch may have landed just before them.
+  const WriteTicket stale = kv->ticket();
+  kv->database().writeGate().advance();
+  run([t = tokens, stale]() { return t->writeToken(ws, u"late"_s, stale); });
+  run([t = tokens, stale]() { return t->writeLastSyncOkMs(ws, 5, stale); });
+  EXPECT_EQ(storedToken(), std::nullopt) << "the next pass would ask the ended session's delta";
+  EXPECT_EQ(lastOk(), std::nullopt) << "the next member's tasks would read as fresh";
+
+  run([t = tokens, ticket = kv->ticket()]() { return t->writeToken(ws, u"now"_s, ticket); });
+  EXPECT_EQ(storedToken(), u"now"_s);
 }
 
 }  // namespace

@@ -15,7 +15,11 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/daos/reset/local_data_reset.h"
 #include "app/core/storage/db/daos/reset/local_data_reset_test_support.h"
+#include "app/core/storage/db/daos/seen/seen_providers.h"
+#include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/features/chat/data/chat_content_cache.h"
+#include "app/features/chat/data/chat_content_repository.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/message_history_page.h"
 #include "app/features/chat/domain/chat_conversation.h"
@@ -24,12 +28,23 @@
 #include "app/features/contacts/data/contacts_repository.h"
 #include "app/features/contacts/data/contacts_sync_token_store.h"
 #include "app/features/groups/data/groups_repository.h"
+#include "app/features/ideas/data/idea_repository.h"
+#include "app/features/membership/data/members_local_repository.h"
+#include "app/features/membership/data/membership_repository.h"
+#include "app/features/ministries/data/ministries_repository.h"
+#include "app/features/songs/data/song_sets_repository.h"
+#include "app/features/songs/data/songs_offline_repository.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/sql/sql_connection.h"
 #include "foundation/testing/run_async.h"
+#include "halvoren_api/api/chat_content_api.h"
 #include "halvoren_api/api/group_core_api.h"
+#include "halvoren_api/api/idea_api.h"
+#include "halvoren_api/api/ministry_core_api.h"
+#include "halvoren_api/api/song_sets_api.h"
+#include "halvoren_api/api/songs_api.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/test_backend.h"
 
@@ -76,6 +91,11 @@ class LateReplyCacheTest : public testing::DbTestBase {
                                             container_->read(chatMessagesDaoProvider),
                                             container_->read(chatMetaDaoProvider), clock_, std::move(links));
   }
+  std::shared_ptr<ChatContentRepository> chatContent() {
+    return std::make_shared<ChatContentRepository>(
+        std::make_shared<api::ChatContentApi>(ann_.client),
+        std::make_shared<ChatContentCache>(container_->read(chatContentCacheDaoProvider)));
+  }
   std::shared_ptr<ContactsRepository> contacts() {
     auto kv = container_->read(kvDaoProvider);
     return std::make_shared<ContactsRepository>(ann_.client, container_->read(contactsDaoProvider),
@@ -86,6 +106,34 @@ class LateReplyCacheTest : public testing::DbTestBase {
     return std::make_shared<GroupsRepository>(std::make_shared<api::GroupCoreApi>(ann_.client),
                                               container_->read(smallGroupsDaoProvider),
                                               container_->read(kvDaoProvider), clock_, session());
+  }
+  std::shared_ptr<MinistriesRepository> ministries() {
+    return std::make_shared<MinistriesRepository>(std::make_shared<api::MinistryCoreApi>(ann_.client),
+                                                  container_->read(ministriesDaoProvider),
+                                                  container_->read(kvDaoProvider), clock_, session());
+  }
+  std::shared_ptr<IdeaRepository> ideas() {
+    return std::make_shared<IdeaRepository>(std::make_shared<api::IdeaApi>(ann_.client),
+                                            container_->read(ideasDaoProvider), clock_);
+  }
+  std::shared_ptr<MembersLocalRepository> members() {
+    return std::make_shared<MembersLocalRepository>(std::make_shared<MembershipRepository>(ann_.client),
+                                                    container_->read(workspaceMembersDaoProvider), clock_,
+                                                    session(), container_->read(kvDaoProvider));
+  }
+  std::shared_ptr<SongsOfflineRepository> songs() {
+    return std::make_shared<SongsOfflineRepository>(std::make_shared<api::SongsApi>(ann_.client),
+                                                    container_->read(songsDaoProvider),
+                                                    container_->read(kvDaoProvider), clock_, session());
+  }
+  std::shared_ptr<SongSetsRepository> songSets() {
+    SessionSource state = session();
+    return std::make_shared<SongSetsRepository>(
+        std::make_shared<api::SongSetsApi>(ann_.client), container_->read(songSetsDaoProvider),
+        container_->read(kvDaoProvider), clock_, [state]() -> std::optional<QString> {
+          const QString workspace = state().workspaceId();
+          return workspace.isEmpty() ? std::nullopt : std::optional(workspace);
+        });
   }
 
   qint64 count(const QString& sql) {
@@ -137,6 +185,12 @@ class LateReplyCacheCases : public LateReplyCacheTest {
          u"/api/v1/chats/%1/participants"_s.arg(kChat),
          [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.chats()->listParticipants(kChat); },
          {{"chat_participants", u"SELECT count(*) FROM chat_participants"_s}}},
+        {"a chat's media",
+         u"/api/v1/chats/%1/media"_s.arg(kChat),
+         [](LateReplyCacheTest& t) -> QCoro::Task<> {
+           co_await t.chatContent()->listMedia(kChat, ChatMediaScope::media, std::nullopt);
+         },
+         {{"chat_media_cache", u"SELECT count(*) FROM chat_media_cache"_s}}},
         {"the contacts",
          u"/api/v1/contacts"_s,
          [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.contacts()->sync(); },
@@ -146,6 +200,29 @@ class LateReplyCacheCases : public LateReplyCacheTest {
          u"/api/v1/groups"_s,
          [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.groups()->sync(kWorkspace); },
          {{"small_groups", u"SELECT count(*) FROM small_groups"_s}}},
+        {"the ministries",
+         u"/api/v1/ministries"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.ministries()->sync(kWorkspace); },
+         {{"ministries", u"SELECT count(*) FROM ministries"_s}}},
+        {"the member's ideas",
+         u"/api/v1/ideas"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.ideas()->sync(); },
+         {{"ideas", u"SELECT count(*) FROM ideas"_s}}},
+        {"the church's members",
+         u"/api/v1/workspace/members"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.members()->syncAll(kWorkspace); },
+         {{"workspace_members", u"SELECT count(*) FROM workspace_members"_s}}},
+        {"the songs' download",
+         u"/api/v1/songs/sync"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.songs()->download(kWorkspace); },
+         {{"songs", u"SELECT count(*) FROM songs"_s},
+          // The church's marker is written before the request, while it is still the member's church.
+          {"the songs' token and download flag in app_kv",
+           kvKey + u"IN ('songs:syncToken', 'songs:downloaded')"_s}}},
+        {"the song sets",
+         u"/api/v1/song-sets"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.songSets()->refreshSets(); },
+         {{"song_sets", u"SELECT count(*) FROM song_sets"_s}}},
     };
   }
 

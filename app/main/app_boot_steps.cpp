@@ -127,8 +127,10 @@ QList<AppBootStep> appBootSteps() {
   steps.append(readStep("shareReceive", shareReceiveControllerProvider));
   steps.append(
       {QStringLiteral("authBootstrap"), [](foundation::ProviderContainer& container, Subscriptions&) {
-         const AuthState state = container.read(authStateControllerProvider);
-         if (state.kind() != AuthState::Kind::AuthSessionResolving) return;
+         // A signed-out start runs it too: the local database is checked before the member is sent to sign in.
+         const AuthState::Kind kind = container.read(authStateControllerProvider).kind();
+         if (kind != AuthState::Kind::AuthSessionResolving && kind != AuthState::Kind::Unauthenticated)
+           return;
          auto bootstrap = container.read(authBootstrapControllerProvider.notifier());
          foundation::spawn(bootstrap->resolve(), QStringLiteral("[AuthBootstrap]"));
        }});

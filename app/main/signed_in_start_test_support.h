@@ -48,10 +48,12 @@ namespace halvoren::testing {
 
 // What a start finds on the device before the client runs. `data` fills the client's support folder (the
 // database file with what an earlier run left in it); with `stayOnSplash` the start is not expected to reach
-// the signed-in state (its local database cannot be used), and SignedInStart's constructor returns at once.
+// the signed-in state (its local database cannot be used, or no session is stored), and SignedInStart's
+// constructor returns at once; without `sessionStored` the device holds no tokens: a signed-out start.
 struct DeviceAtStart {
   std::function<void(const QString& supportFolder)> data;
   bool stayOnSplash = false;
+  bool sessionStored = true;
 };
 
 class SignedInStart {
@@ -76,9 +78,10 @@ class SignedInStart {
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
     auto storage = std::make_shared<foundation::FakeSecureStorage>();
-    storage->entries.insert(
-        QStringLiteral("auth.tokens.v2"),
-        SecureTokenStore::encodeRecord(tokens, foundation::originOf(QUrl(backend_.baseUrl()))));
+    if (device.sessionStored)
+      storage->entries.insert(
+          QStringLiteral("auth.tokens.v2"),
+          SecureTokenStore::encodeRecord(tokens, foundation::originOf(QUrl(backend_.baseUrl()))));
 
     if (device.data) device.data(supportFolder());
     StartUpPorts ports;

@@ -2,9 +2,11 @@
 // A start on a local database the client cannot use as it is, through the start-up app/main runs and the
 // local backend, with five messages the member wrote queued in the file: a damaged file is set aside and what
 // it still holds of the queue is sent once, the rest named lost; a file held by another program, a read-only
-// folder or a full disk is said for what it is on the splash, and Retry goes on once the cause is gone.
+// folder or a full disk is said for what it is on the splash, a signed-out start's included, and Retry goes
+// on once the cause is gone.
 #include "app/main/signed_in_start_test_support.h"
 
+#include "app/core/navigation/app_router.h"
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/local_data_notice.h"
@@ -55,12 +57,12 @@ QString databaseFile(const QString& folder) { return folder + u"/"_s + AppDataba
 
 // What an earlier run of the member left: five messages written while the server could not be reached, and
 // enough cached rows that the file spans a few hundred pages.
-void writeQueuedMessages(const QString& folder) {
+void writeQueuedMessages(const QString& folder, int queued = kQueued) {
   QDir().mkpath(folder);
   auto db = AppDatabase::atFile({.supportDirectory = [folder] { return folder; }});
-  auto fill = [outbox = &db->appOutboxMessages()](SqlConnection& c) {
+  auto fill = [outbox = &db->appOutboxMessages(), queued](SqlConnection& c) {
     c.transaction([&] {
-      for (int i = 0; i < kQueued; ++i) {
+      for (int i = 0; i < queued; ++i) {
         OutboxMessage message;
         message.localId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         message.chatId = TestBackend::demoGroupChatId;
@@ -238,10 +240,12 @@ class TmpfsFolder {
 
 struct HeldCase {
   const char* name;
-  // Puts the cause in place once the five messages are in the file; false when this machine cannot.
+  // Puts the cause in place once the file is written; false when this machine cannot.
   std::function<bool(const QString& folder)> hold;
   std::function<void()> release;
   QString told;  // the splash's line over Retry
+  // A device that holds no session (and so no queued messages): after Retry the splash leads to sign in.
+  bool signedOut = false;
 };
 
 // The splash's texts as they are painted.
@@ -254,33 +258,34 @@ QString paintedSplash(SplashScreen& splash) {
 TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetryGoesOnOnceTheCauseIsGone) {
   std::unique_ptr<SqlConnection> holder;
   TmpfsFolder tmpfs;
+  const auto holdLock = [&](const QString& folder) {
+    holder = std::make_unique<SqlConnection>();
+    holder->open(databaseFile(folder));
+    holder->execute(u"PRAGMA locking_mode = EXCLUSIVE"_s);
+    holder->execute(u"BEGIN EXCLUSIVE"_s);
+    return true;
+  };
+  const auto releaseLock = [&] {
+    holder->execute(u"COMMIT"_s);
+    holder.reset();
+  };
+  const auto mountReadOnly = [&](const QString& folder) {
+    const QString staged = folder + u".staged"_s;
+    QDir(folder).rename(folder, staged);
+    if (!tmpfs.mountOn(folder, "size=8m,mode=0700")) {
+      QDir().rename(staged, folder);
+      return false;
+    }
+    QFile::copy(databaseFile(staged), databaseFile(folder));
+    return tmpfs.setReadOnly(true);
+  };
+  const auto makeWritable = [&] { tmpfs.setReadOnly(false); };
+  const QString heldText = u"Another program is using Halvoren’s data. Close it, then retry."_s;
+  const QString readOnlyText =
+      u"Halvoren can’t save to its data folder. Make the folder writable, then retry."_s;
   const std::vector<HeldCase> cases = {
-      {"held by another program",
-       [&](const QString& folder) {
-         holder = std::make_unique<SqlConnection>();
-         holder->open(databaseFile(folder));
-         holder->execute(u"PRAGMA locking_mode = EXCLUSIVE"_s);
-         holder->execute(u"BEGIN EXCLUSIVE"_s);
-         return true;
-       },
-       [&] {
-         holder->execute(u"COMMIT"_s);
-         holder.reset();
-       },
-       u"Another program is using Halvoren’s data. Close it, then retry."_s},
-      {"a read-only folder",
-       [&](const QString& folder) {
-         const QString staged = folder + u".staged"_s;
-         QDir(folder).rename(folder, staged);
-         if (!tmpfs.mountOn(folder, "size=8m,mode=0700")) {
-           QDir().rename(staged, folder);
-           return false;
-         }
-         QFile::copy(databaseFile(staged), databaseFile(folder));
-         return tmpfs.setReadOnly(true);
-       },
-       [&] { tmpfs.setReadOnly(false); },
-       u"Halvoren can’t save to its data folder. Make the folder writable, then retry."_s},
+      {"held by another program", holdLock, releaseLock, heldText},
+      {"a read-only folder", mountReadOnly, makeWritable, readOnlyText},
       {"a full disk",
        [&](const QString& folder) {
          const QString staged = folder + u".staged"_s;
@@ -294,6 +299,8 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
          return true;
        },
        [&] { tmpfs.empty(); }, u"The disk is full. Free up some space, then retry."_s},
+      {"signed out, held by another program", holdLock, releaseLock, heldText, true},
+      {"signed out, a read-only folder", mountReadOnly, makeWritable, readOnlyText, true},
   };
   for (const HeldCase& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -301,10 +308,11 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
     SignedInStart client({}, TestBackend::demoPhone(), {},
                          {.data =
                               [&](const QString& folder) {
-                                writeQueuedMessages(folder);
+                                writeQueuedMessages(folder, tc.signedOut ? 0 : kQueued);
                                 held = tc.hold(folder);
                               },
-                          .stayOnSplash = true});
+                          .stayOnSplash = true,
+                          .sessionStored = !tc.signedOut});
     if (!held) {
       tmpfs.detach();
       std::cout << "[ SKIPPED  ] " << tc.name << ": this machine lets no test mount a tmpfs\n";
@@ -318,6 +326,13 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
     EXPECT_TRUE(paintedSplash(splash).contains(tc.told))
         << "the splash said: " << paintedSplash(splash).toStdString();
     EXPECT_EQ(serverTexts(client.backend()).filter(u"Queued before the restart"_s).size(), 0);
+    const auto router = client.container().read(appRouterProvider);
+    if (tc.signedOut) {
+      spinUntil([&] { return splash.animationCompleted(); }, 30s);
+      foundation::testing::settleUi();
+      EXPECT_EQ(router->location(), u"/splash"_s)
+          << "the finished splash sent the member on to sign in onto a database that cannot be used";
+    }
 
     tc.release();
     auto* retry = splash.findChild<QWidget*>(u"splash-retry"_s);
@@ -327,11 +342,17 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
     QTest::qWait(150);
     QTest::mouseRelease(retry, Qt::LeftButton, {}, retry->rect().center());
     foundation::ProviderContainer* c = &client.container();
-    EXPECT_TRUE(spinUntil(
-        [c] { return c->read(authStateControllerProvider).kind() == AuthState::Kind::Authenticated; }, 30s))
-        << "after the cause was gone, Retry did not sign the member in; the splash said: "
-        << paintedSplash(splash).toStdString();
-    expectSentOnce(client, {0, 1, 2, 3, 4}, {});
+    if (tc.signedOut) {
+      EXPECT_TRUE(spinUntil([&] { return router->location() == u"/market"_s; }, 30s))
+          << "after the cause was gone, Retry did not lead on to the landing; it is at "
+          << router->location().toStdString() << ", the splash said: " << paintedSplash(splash).toStdString();
+    } else {
+      EXPECT_TRUE(spinUntil(
+          [c] { return c->read(authStateControllerProvider).kind() == AuthState::Kind::Authenticated; }, 30s))
+          << "after the cause was gone, Retry did not sign the member in; the splash said: "
+          << paintedSplash(splash).toStdString();
+      expectSentOnce(client, {0, 1, 2, 3, 4}, {});
+    }
     EXPECT_FALSE(client.container().read(localDataNoticeProvider).has_value())
         << "nothing was set aside, yet the member is told so";
     splash.hide();

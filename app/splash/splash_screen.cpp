@@ -120,6 +120,9 @@ SplashScreen::SplashScreen(foundation::ProviderContainer& container, std::chrono
           scope_.read(authBootstrapControllerProvider.notifier())->databaseProblem());
     retry_->setVisible(status == BootstrapStatus::failed);
     layoutChildren();
+    // The local data proved usable (at once, or after Retry): a finished signed-out splash moves on.
+    if (status == BootstrapStatus::idle && animation_ && animationCompleted() && isSignedOut())
+      maybeExitUnauthenticated();
   });
   scope_.listen(authStateControllerProvider, [this](const std::optional<AuthState>&, const AuthState& next) {
     // A stored session found dead after the animation ended leaves the splash as soon as that is known.
@@ -159,8 +162,14 @@ void SplashScreen::onStatus(ClockAnimation::Status status) {
   if (isSignedOut()) maybeExitUnauthenticated();
 }
 
+bool SplashScreen::localDataHolds() const {
+  auto bootstrap = scope_.read(authBootstrapControllerProvider.notifier());
+  return bootstrap->state() == BootstrapStatus::resolving || bootstrap->databaseProblem().has_value();
+}
+
 void SplashScreen::maybeExitUnauthenticated() {
-  if (exiting_) return;
+  // Signing in onto a database that cannot be used would fail later and say less: the cause and Retry stay.
+  if (exiting_ || localDataHolds()) return;
   foundation::spawn(exitUnauthenticated(), kArea);
 }
 

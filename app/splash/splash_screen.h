@@ -5,10 +5,12 @@
 // Leaving: a session that resolves to signed in is taken away by the router's redirect at once, without the
 // splash. A signed-out user leaves only when the animation has finished and the session is known to be signed
 // out: to the last opened church page ("/c/<slug>") when one is stored, else to "/market" — whichever of the
-// two (animation end, session becoming signed out) happens last triggers it. While confirming the session
+// two (animation end, session becoming signed out) happens last triggers it, once the local database has
+// been found usable. While confirming the session
 // failed for a reason other than a dead session, "Couldn’t connect" with "Retry" ("splash-retry") shows under
 // the animation, or, when the local database is what failed, its cause (another program holds it, its folder
-// cannot be written, the disk is full); Retry runs the session bootstrap again, which reopens the database.
+// cannot be written, the disk is full), a signed-out start included; Retry runs the session bootstrap again,
+// which reopens the database.
 //
 //   auto* splash = new SplashScreen(container, std::chrono::milliseconds(4800));   // the "/splash" row
 //
@@ -64,6 +66,8 @@ class SplashScreen : public QWidget {
   void maybeExitUnauthenticated();
   QCoro::Task<> exitUnauthenticated();
   bool isSignedOut() const;
+  // Whether the local database is being checked or was found unusable: a signed-out start waits on it.
+  bool localDataHolds() const;
   void layoutChildren();
   void retry();
 

@@ -64,7 +64,8 @@ QCoro::Task<> AuthBootstrapController::resolve() {
   foundation::ProviderContainer* container = container_;
   // What failed the last try may have been the local database (locked by another program, the disk full):
   // this try opens it afresh, so that a cause gone by now no longer fails it, and the member is told the
-  // cause that stays instead of a server that could not be reached.
+  // cause that stays instead of a server that could not be reached, before a signed-out start is sent on to
+  // sign in.
   std::shared_ptr<AppDatabase> database;
   try {
     database = container->read(appDatabaseProvider);
@@ -86,6 +87,10 @@ QCoro::Task<> AuthBootstrapController::resolve() {
     }
   }
   databaseProblem_.reset();
+  if (container->read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated) {
+    setState(BootstrapStatus::idle);
+    co_return;
+  }
 
   std::exception_ptr failure;
   try {

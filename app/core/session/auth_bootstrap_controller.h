@@ -1,12 +1,16 @@
-// AuthBootstrapController: confirms at start a session whose tokens were found on the device.
+// AuthBootstrapController: makes sure at start that the local database can be used and confirms a session
+// whose tokens were found on the device.
 //
-// resolve() asks the server for the user's workspaces (through the workspace bootstrap), offers a pending
-// invite to a user without a workspace, and sets the final session state. When the server cannot be asked,
-// the status becomes `failed` and the session stays resolving: the splash screen offers a retry that calls
-// resolve() again. A server that refuses the session (401/403 with an "AUTH." code) ends it through the
-// session reset, so that the dead tokens and the user's local data do not stay behind. Before the server, it
-// makes sure the local database opens: when it cannot (held by another program, a read-only folder, a full
-// disk), the status becomes `failed` with databaseProblem() naming why, and the server is not asked.
+// resolve() first opens the local database afresh and runs a statement on it: when it cannot be used
+// (held by another program, a read-only folder, a full disk), the status becomes `failed` with
+// databaseProblem() naming why, and nothing else happens. For a signed-out start that is all it does (the
+// status returns to `idle`, and the splash moves on). Otherwise it asks the server for the user's workspaces
+// (through the workspace bootstrap), offers a pending invite to a user without a workspace, and sets the
+// final session state. When the server cannot be asked, the status becomes `failed` and the session stays
+// resolving. A server that refuses the session (401/403 with an "AUTH." code) ends it through the session
+// reset, so that the dead tokens and the user's local data do not stay behind.
+//
+// The splash's Retry calls resolve() again.
 //
 //   container.read(authBootstrapControllerProvider.notifier())->resolve();   // never fails
 //   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s ==

@@ -2,8 +2,8 @@
 // A start on a local database the client cannot use as it is, through the start-up app/main runs and the
 // local backend, with five messages the member wrote queued in the file: a damaged file is set aside and what
 // it still holds of the queue is sent once, the rest named lost; a file held by another program, a read-only
-// folder or a full disk is said for what it is on the splash, a signed-out start's included, and Retry goes
-// on once the cause is gone.
+// folder or a full disk is said for what it is on the splash, a signed-out start's included, as soon as the
+// start has met it, and Retry goes on once the cause is gone.
 #include "app/main/signed_in_start_test_support.h"
 
 #include "app/core/navigation/app_router.h"
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QUuid>
@@ -318,11 +319,17 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
       std::cout << "[ SKIPPED  ] " << tc.name << ": this machine lets no test mount a tmpfs\n";
       continue;
     }
+    // The boot read has waited out SQLite's lock wait by now: the cause is known, and is said at once.
+    QElapsedTimer sinceBootRead;
+    sinceBootRead.start();
     SplashScreen splash(client.container(), 4800ms);
     splash.setLocale(QLocale(u"en"_s));
     splash.resize(420, 760);
     splash.show();
     EXPECT_TRUE(spinUntil([&] { return splash.isRetryShown(); }, 30s)) << "the splash never offered Retry";
+    EXPECT_LT(sinceBootRead.elapsed(), SqlConnection::kBusyTimeoutMs / 2)
+        << "the cause was said " << sinceBootRead.elapsed()
+        << " ms after the boot read had met it: the start waited on the database again";
     EXPECT_TRUE(paintedSplash(splash).contains(tc.told))
         << "the splash said: " << paintedSplash(splash).toStdString();
     EXPECT_EQ(serverTexts(client.backend()).filter(u"Queued before the restart"_s).size(), 0);

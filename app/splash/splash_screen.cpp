@@ -193,7 +193,7 @@ QCoro::Task<> SplashScreen::exitUnauthenticated() {
 
 void SplashScreen::retry() {
   auto bootstrap = scope_.read(authBootstrapControllerProvider.notifier());
-  foundation::spawn(bootstrap->resolve(), kArea);
+  foundation::spawn(bootstrap->retry(), kArea);
 }
 
 void SplashScreen::layoutChildren() {

@@ -62,14 +62,11 @@ QCoro::Task<> AuthBootstrapController::resolve() {
   setState(BootstrapStatus::resolving);
   auto alive = lifetimeToken();
   foundation::ProviderContainer* container = container_;
-  // What failed the last try may have been the local database (locked by another program, the disk full):
-  // this try opens it afresh, so that a cause gone by now no longer fails it, and the member is told the
-  // cause that stays instead of a server that could not be reached, before a signed-out start is sent on to
-  // sign in.
+  // A database the client cannot use is said for what it is, instead of a server that could not be reached,
+  // and before the member of a signed-out start is sent on to sign in.
   std::shared_ptr<AppDatabase> database;
   try {
     database = container->read(appDatabaseProvider);
-    database->retryFailedOpen();
   } catch (...) {
   }
   if (database) {
@@ -124,6 +121,16 @@ QCoro::Task<> AuthBootstrapController::resolve() {
   } catch (...) {
   }
   if (alive) setState(BootstrapStatus::failed);
+}
+
+QCoro::Task<> AuthBootstrapController::retry() {
+  if (state() == BootstrapStatus::resolving) co_return;
+  // What failed the last try may have been the local database: a cause gone by now no longer fails it.
+  try {
+    container_->read(appDatabaseProvider)->retryFailedOpen();
+  } catch (...) {
+  }
+  co_await resolve();
 }
 
 QCoro::Task<> AuthBootstrapController::endDeadSession() {

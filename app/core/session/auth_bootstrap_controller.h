@@ -1,7 +1,7 @@
 // AuthBootstrapController: makes sure at start that the local database can be used and confirms a session
 // whose tokens were found on the device.
 //
-// resolve() first opens the local database afresh and runs a statement on it: when it cannot be used
+// resolve() first runs a statement on the local database as the boot read left it: when it cannot be used
 // (held by another program, a read-only folder, a full disk), the status becomes `failed` with
 // databaseProblem() naming why, and nothing else happens. For a signed-out start that is all it does (the
 // status returns to `idle`, and the splash moves on). Otherwise it asks the server for the user's workspaces
@@ -10,7 +10,9 @@
 // resolving. A server that refuses the session (401/403 with an "AUTH." code) ends it through the session
 // reset, so that the dead tokens and the user's local data do not stay behind.
 //
-// The splash's Retry calls resolve() again.
+// retry() is the splash's Retry: it lets a database whose open failed open afresh (the lock released, space
+// freed), then resolves again. resolve() never reopens: the boot read has already waited out SQLite's lock
+// wait once this start, and waiting it out a second time would only hold back what the member is told.
 //
 //   container.read(authBootstrapControllerProvider.notifier())->resolve();   // never fails
 //   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s ==
@@ -44,6 +46,8 @@ class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus
 
   // Does nothing while a resolution runs.
   QCoro::Task<> resolve();
+  // Reopens a database whose open failed, then resolve().
+  QCoro::Task<> retry();
   BootstrapStatus markFailed();
   // Why the last resolve() failed when the local database was the cause; none when it was not (the server),
   // or once a resolve() got past the database.

@@ -6,6 +6,7 @@
 #include "app/core/responsive/adaptive_center_column.h"
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/responsive/layout_breakpoints.h"
+#include "app/core/storage/db/unkept_change_notice.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -22,6 +23,7 @@
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/home/presentation/home_shell_search.h"
 #include "app/features/home/presentation/local_data_notice_dialog.h"
+#include "app/features/home/presentation/unkept_change_toast.h"
 #include "app/l10n/home_strings.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -193,6 +195,11 @@ void HomeShellScreen::watchSources() {
   scope_.watch(homeShellControllerProvider, [this](const HomeShellState& state) {
     state_ = state;
     render();
+  });
+  // A change the member made anywhere in the client that the local database could not write.
+  scope_.listen(unkeptChangeNoticeProvider, [this](const std::optional<std::optional<UnkeptChange>>&,
+                                                   const std::optional<UnkeptChange>& next) {
+    if (next) showUnkeptChangeToast(this, next->problem);
   });
   scope_.listen(homeShellControllerProvider,
                 [this](const std::optional<HomeShellState>& previous, const HomeShellState& next) {

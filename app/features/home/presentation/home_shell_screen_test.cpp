@@ -9,10 +9,12 @@
 #include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/storage/db/local_data_notice.h"
+#include "app/core/storage/db/unkept_change_notice.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/features/home/application/home_shell_sources.h"
@@ -189,6 +191,39 @@ TEST_F(HomeShellScreenTest, TheLocalDataSetAsideIsToldOverTheFirstHomeOnce) {
   clock_->advance(1s);
   settle();
   EXPECT_EQ(dialogs(), 0) << "the notice came a second time";
+}
+
+// A change the local database could not write, made anywhere in the client, is told over the home at once with
+// its cause, and again for the next one, the same cause included.
+TEST_F(HomeShellScreenTest, AChangeTheLocalDataCouldNotKeepIsToldWithItsCauseEachTime) {
+  open();
+  // The error toasts that show `text` now, as the kit's toast shows them; one that is on its way out (its exit
+  // runs on the real clock) still counts, so each raise is one more.
+  const auto toasts = [this](const QString& text) {
+    clock_->advance(500ms);
+    settle();
+    int shown = 0;
+    for (auto* toast : shell_->window()->findChildren<AppToast*>())
+      if (toast->kind() == FeedbackKind::error && toast->message().contains(text)) ++shown;
+    return shown;
+  };
+  struct Case {
+    DatabaseProblem problem;
+    QString told;
+  };
+  const QString held = u"Your change wasn’t saved: another program is using Halvoren’s data."_s;
+  for (const Case& c :
+       {Case{DatabaseProblem::heldByAnother, held}, Case{DatabaseProblem::heldByAnother, held},
+        Case{DatabaseProblem::diskFull, u"Your change wasn’t saved: the disk is full."_s},
+        Case{DatabaseProblem::folderReadOnly, u"Halvoren can’t write to its data folder."_s},
+        Case{DatabaseProblem::unknown, u"Your change wasn’t saved on this computer."_s}}) {
+    SCOPED_TRACE(toString(c.problem).toStdString());
+    const int before = toasts(c.told);
+    container_->read(unkeptChangeNoticeProvider.notifier())->raise(c.problem);
+    EXPECT_EQ(toasts(c.told), before + 1) << "the member was not told that the change was not kept";
+    clock_->advance(10s);
+    settle();
+  }
 }
 
 // A screen reader hears the home screen's controls (the rail, the search, the account) by role and name:

@@ -9,7 +9,8 @@
 // The workspace and the user come from the session, never from the caller. Without a session (signed out,
 // no user id yet, or between two builds) every call returns at once without effect: createTask gives none,
 // loadActivity the empty page. Failures of the queue and of the direct calls (TasksException) reach the
-// caller. UI thread only; a call keeps what it needs alive, so the outbox may be replaced meanwhile.
+// caller; a change the queue could not write is also told to the session's `notKept`. UI thread only; a call
+// keeps what it needs alive, so the outbox may be replaced meanwhile.
 #pragma once
 
 #include "app/features/tasks/data/task_activity_page.h"
@@ -22,6 +23,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +43,9 @@ class TaskOpsOutbox {
     std::shared_ptr<SyncRetryLoop> loop;
     QString workspaceId;
     qint64 userId = 0;
+    // Told of each change the queue failed to write (the local database's failure or another): the change
+    // was not kept. Empty: nobody is told beyond the caller.
+    std::function<void(std::exception_ptr)> notKept;
   };
 
   TaskOpsOutbox() = default;

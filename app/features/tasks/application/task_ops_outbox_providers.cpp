@@ -11,6 +11,7 @@
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
+#include "app/core/storage/db/unkept_change_notice.h"
 #include "app/features/tasks/application/tasks_session.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/data/task_ops_processor.h"
@@ -58,8 +59,15 @@ std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref) {
         if (!container->isDisposed()) container->read(tasksSyncServiceProvider)->nudge();
       }));
 
+  // A change the database could not write is said with its cause wherever the member made it.
+  std::weak_ptr<AppDatabase> database = ref.watch(appDatabaseProvider);
+  auto notKept = [container, database](std::exception_ptr failure) {
+    const auto db = database.lock();
+    if (!db || container->isDisposed()) return;
+    container->read(unkeptChangeNoticeProvider.notifier())->raiseIfLocal(*db, failure);
+  };
   auto outbox = std::make_shared<TaskOpsOutbox>(std::make_shared<const TaskOpsOutbox::Session>(
-      TaskOpsOutbox::Session{processor, api, loop, *workspaceId, *userId}));
+      TaskOpsOutbox::Session{processor, api, loop, *workspaceId, *userId, std::move(notKept)}));
   ref.onDispose([outbox, loop, processor, settled] {
     settled->cancel();
     outbox->detach();

@@ -5,6 +5,7 @@
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/unkept_change_notice.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
@@ -116,6 +117,41 @@ TEST_F(TaskOpsOutboxSessionTest, RegainedConnectivityAndReturningToTheForeground
       << "resuming did not drain";
   lifecycle->didChangeAppLifecycleState(AppLifecycleState::resumed);
   EXPECT_EQ(requestsSettle(), inBackground + 1) << "staying in the foreground drained again";
+}
+
+// A change the queue could not write to the local database is not kept: the member is told why, and the
+// caller still gets the failure. A change refused for what it holds is the caller's alone to say.
+TEST_F(TaskOpsOutboxSessionTest, AChangeTheDatabaseCouldNotWriteIsToldWithItsCause) {
+  auto outbox = container->read(taskOpsOutboxProvider);
+  const auto key = runAsync([outbox]() { return outbox->createTask(TaskCreation{.title = u"Chairs"_s}); });
+  ASSERT_TRUE(key);
+  const auto notice = [this] { return container->read(unkeptChangeNoticeProvider); };
+  ASSERT_FALSE(notice()) << "a change that was written is told as not kept";
+  const auto failed = [](QCoro::Task<> change) {
+    return runAsync([&]() -> QCoro::Task<bool> {
+      try {
+        co_await std::move(change);
+      } catch (...) {
+        co_return true;
+      }
+      co_return false;
+    });
+  };
+
+  // Another program holds the file's write lock for longer than SQLite waits.
+  foundation::SqlConnection holder;
+  holder.open(dir.path() + u"/"_s + AppDatabase::fileName);
+  holder.execute(u"BEGIN IMMEDIATE"_s);
+  EXPECT_TRUE(failed(outbox->changeStatus(*key, u"START"_s))) << "the caller was not told";
+  holder.execute(u"ROLLBACK"_s);
+  ASSERT_TRUE(notice()) << "a task change the database could not write was not told to the member";
+  EXPECT_EQ(notice()->problem, DatabaseProblem::heldByAnother);
+  const int serial = notice()->serial;
+
+  EXPECT_TRUE(failed(outbox->updateTask(*key, foundation::Json{{"title", 5}})));
+  EXPECT_EQ(notice()->serial, serial) << "a change refused for what it holds was told as the local data's";
+  EXPECT_FALSE(failed(outbox->changeStatus(*key, u"START"_s))) << "the change failed once the lock was gone";
+  EXPECT_EQ(notice()->serial, serial);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@
 //
 // A catalogue text takes a received name through an argument of kind "name" or "names"
 // (tools/l10n_generator.py), whose accessor gives it this treatment; a line joined in code uses namedLine or
-// receivedRun. A text that stands alone as its own paragraph (a file's name in its row, a title) needs only
-// its controls replaced.
+// receivedRun. A text that stands as one of its own on a tile, a card or a row (a group's name, a song's
+// title) is drawn as a run too, through the kit's drawReceivedText or elidedReceivedRun
+// (app/core/ui/common/kit_painting.h): in its own layout its controls still turn it and the marks drawn after
+// it, and an object character still measures it apart from how it draws.
 //
 // Pure; any thread.
 #pragma once

@@ -18,6 +18,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/core/ui/form/form_card_rows.h"
+#include "app/core/ui/list/contact_row.h"
+#include "app/core/ui/list/list_row_model.h"
 #include "app/features/chat/application/search_sources/chat_search_hits.h"
 #include "app/features/chat/domain/system_message_texts.h"
 #include "app/features/chat/presentation/compose_bar/compose_context_banner.h"
@@ -50,6 +52,7 @@
 #include "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.h"
 #include "app/features/songs/presentation/set_sheets/song_set_row.h"
 #include "app/features/songs/presentation/sheet_view/song_meta_header.h"
+#include "app/features/songs/presentation/widgets/songs_catalog_row.h"
 #include "app/features/tasks/presentation/projects/kanban_card.h"
 #include "app/features/tasks/presentation/projects/project_board_view.h"
 #include "app/features/tasks/presentation/task_list_rows.h"
@@ -435,11 +438,12 @@ QString heardTaskRow(const QString& title, const QString& project) {
 QString newTaskStatus() { return taskStatusLabel(TasksScreensStrings(en()), u"NEW"_s); }
 
 // A group's tile among the groups, led by the member, Boris and Vera (two faces and "+1" beside them), at
-// `address`; or what a reader hears of it.
-QString groupTileLedBy(const QString& leader, const QString& address, bool heard, PaintedTexts& painted) {
+// `address` and named `name`; or what a reader hears of it.
+QString groupTileLedBy(const QString& leader, const QString& address, bool heard, PaintedTexts& painted,
+                       const QString& name = u"Youth"_s) {
   GroupTileData data;
   data.id = 5;
-  data.name = u"Youth"_s;
+  data.name = name;
   data.address = address;
   data.leaders = {
       {.userId = 1, .name = leader}, {.userId = 2, .name = u"Boris"_s}, {.userId = 3, .name = u"Vera"_s}};
@@ -478,12 +482,13 @@ QString ministryTileLedBy(const QString& leader, const QString& description, int
   return QString();
 }
 
-// A ministry's card among those the member may join, described by `description` and led by the member and
-// Boris.
-void paintMinistryCardLedBy(const QString& leader, const QString& description, PaintedTexts& painted) {
+// A ministry's card among those the member may join, named `name`, described by `description` and led by
+// the member and Boris.
+void paintMinistryCardLedBy(const QString& leader, const QString& description, PaintedTexts& painted,
+                            const QString& name = u"Choir"_s) {
   api::MinistryDirectoryCard card;
   card.id = 12;
-  card.name = u"Choir"_s;
+  card.name = name;
   card.description = description;
   for (const QString& name : {leader, u"Boris"_s}) {
     api::MinistryDirectoryLeader each;
@@ -497,6 +502,32 @@ void paintMinistryCardLedBy(const QString& leader, const QString& description, P
   MinistryDirectoryListTile::paint(painter,
                                    QRectF(0, 0, kWidth, MinistryDirectoryListTile::measure(card, &view)),
                                    card, {}, pictures, &view);
+}
+
+// A song of the catalogue titled `title` and written by `author`, in the key of G, as its row paints it, or
+// what a reader hears of the row.
+QString songRowOf(const QString& title, const QString& author, bool heard, PaintedTexts& painted) {
+  Song song = songBy(author, u"G"_s);
+  song.title = title;
+  QWidget view;
+  if (heard) return ListRowModel::spokenRow(SongsCatalogRow::spokenTexts(song, std::nullopt, &view));
+  QPainter painter(&painted);
+  SongsCatalogRow::paint(painter, QRectF(0, 0, kWidth, SongsCatalogRow::measure(song, std::nullopt, &view)),
+                         song, std::nullopt, {}, &view);
+  return QString();
+}
+
+// The member's own song set titled `title`, of three songs, as its row paints it, or what a reader hears.
+QString songSetRowOf(const QString& title, bool heard, PaintedTexts& painted) {
+  SongSet set;
+  set.id = 12;
+  set.title = title;
+  set.itemCount = 3;
+  QWidget view;
+  if (heard) return SongSetRow::spokenText(set, &view);
+  QPainter painter(&painted);
+  SongSetRow::paint(painter, QRectF(0, 0, kWidth, SongSetRow::measure(set, &view)), set, {}, &view);
+  return songSetSubtitle(set, &view);
 }
 
 const DateTime kAskedAt = DateTime::local(2026, 3, 5, 14, 30);
@@ -1093,6 +1124,58 @@ const std::vector<Surface>& surfaces() {
        [](const Case& c, PaintedTexts& painted) {
          paintLine(ministryTileLedBy(u"Anna"_s, u"Sunday music"_s, 0, true, painted, c.name), painted);
          return c.nameShown + u", Sunday music, Anna, Boris, 4 members"_s;
+       }},
+      {"a group's name on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         groupTileLedBy(u"Anna"_s, u"Lenina 5"_s, false, painted, c.name);
+         return c.nameShown;
+       }},
+      {"a ministry's name on its tile",
+       [](const Case& c, PaintedTexts& painted) {
+         ministryTileLedBy(u"Anna"_s, u"Sunday music"_s, 0, false, painted, c.name);
+         return c.nameShown;
+       }},
+      {"a ministry's name on its card among those to join",
+       [](const Case& c, PaintedTexts& painted) {
+         paintMinistryCardLedBy(u"Anna"_s, u"Sunday music"_s, painted, c.name);
+         return c.nameShown;
+       }},
+      {"a person's name beside the favourite mark in the contacts",
+       [](const Case& c, PaintedTexts& painted) {
+         QWidget view;
+         const RowPictures pictures(ContactRow::kThumbSize, [] {});
+         QPainter painter(&painted);
+         ContactRow::paint(painter, QRectF(0, 0, kWidth, ContactRow::kHeight),
+                           {.name = c.name, .initials = u"M"_s, .detail = u"Choir"_s, .favourite = u"Favorite"_s},
+                           {}, pictures, &view);
+         return c.nameShown;
+       }},
+      {"a song's title in the songs",
+       [](const Case& c, PaintedTexts& painted) {
+         songRowOf(c.name, u"John Newton"_s, false, painted);
+         return c.nameShown;
+       }},
+      {"a song's author under its title in the songs",
+       [](const Case& c, PaintedTexts& painted) {
+         songRowOf(u"Amazing Grace"_s, c.name, false, painted);
+         return c.nameShown;
+       }},
+      {"what a reader hears of a song's row in the songs, its title before its author",
+       [](const Case& c, PaintedTexts& painted) {
+         paintLine(songRowOf(c.name, c.text, true, painted), painted);
+         return c.nameShown + u", "_s + c.textShown + u", Key G"_s;
+       }},
+      {"a song set's title in the member's sets",
+       [](const Case& c, PaintedTexts& painted) {
+         songSetRowOf(c.name, false, painted);
+         return c.nameShown;
+       }},
+      {"what a reader hears of a song set's row, its title before its songs",
+       [](const Case& c, PaintedTexts& painted) {
+         PaintedTexts unused(QSize(1, 1));
+         const QString songs = songSetRowOf(u"Easter"_s, false, unused);
+         paintLine(songSetRowOf(c.name, true, painted), painted);
+         return c.nameShown + u", "_s + songs;
        }},
       {"what a reader hears of a ministry's tile, its description and leaders",
        [](const Case& c, PaintedTexts& painted) {

@@ -61,8 +61,8 @@ void TeamPersonRow::paintEvent(QPaintEvent*) {
   const double nameH = QFontMetricsF(nameFont).height();
   const double subH = face_.subtitle.isEmpty() ? 0 : QFontMetricsF(subFont).height();
   double y = (height() - nameH - subH - (subH > 0 ? 2 : 0)) / 2;
-  drawText(p, QRectF(left, y, w, nameH + 1), face_.name, nameFont, k.labelPrimary,
-           {.maxLines = 1, .wrap = false});
+  drawReceivedText(p, QRectF(left, y, w, nameH + 1), face_.name, nameFont, k.labelPrimary,
+                   {.maxLines = 1, .wrap = false});
   if (subH > 0) {
     y += nameH + 2;
     drawText(p, QRectF(left, y, w, subH + 1), face_.subtitle, subFont, k.labelSecondary,

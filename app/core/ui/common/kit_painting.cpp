@@ -2,6 +2,7 @@
 
 #include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/line_breaks.h"
+#include "app/l10n/received_text.h"
 
 #include <QtCore/QHashFunctions>
 #include <QtGui/QFontMetricsF>
@@ -170,6 +171,19 @@ double textWidth(const QString& text, const QFont& font) {
   for (const QStringView line : QStringView(broken).split(QChar::LineSeparator))
     widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
   return widest;
+}
+
+double drawReceivedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                        const QColor& color, TextOptions options) {
+  return drawText(painter, box, receivedRun(text), font, color, options);
+}
+
+QString elidedReceivedRun(const QString& text, const QFont& font, double width) {
+  const QString run = receivedRun(text);
+  const QString elided = QFontMetricsF(font).elidedText(run, Qt::ElideRight, width);
+  if (elided == run || elided.isEmpty()) return elided;
+  // The cut took the run's closing isolate with it: set what is left apart again.
+  return receivedRun(elided.mid(1));
 }
 
 }  // namespace halvoren

@@ -54,4 +54,15 @@ double textHeight(const QString& text, const QFont& font, double width, TextOpti
 // The width of one unwrapped line of `text`.
 double textWidth(const QString& text, const QFont& font);
 
+// What someone else wrote, standing as a text of its own on a tile, a card or a row: a group's or a song's
+// name, a person's name, a task's title. Its controls would turn it and whatever is drawn after it in the
+// same layout, its breaks would start a line that reads as the client's own, and an object character would
+// measure it apart from how it draws; so it is drawn as a received run (app/l10n/received_text.h). A title
+// the client composed itself, which may hold such runs already, goes to drawText as it is.
+double drawReceivedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                        const QColor& color, TextOptions options = {});
+// `text`, someone else's words, as the received run drawReceivedText draws, cut with "…" to one line of
+// `width`: for a tile that places marks after the name it draws.
+QString elidedReceivedRun(const QString& text, const QFont& font, double width);
+
 }  // namespace halvoren

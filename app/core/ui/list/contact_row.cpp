@@ -59,7 +59,8 @@ void ContactRow::paint(QPainter& p, const QRectF& box, const ContactRowFace& fac
   const double height = nameMetrics.height() + (face.detail ? kLineGap + detailMetrics.height() : 0);
   const double top = box.top() + (box.height() - height) / 2;
   const double markRoom = face.favourite ? kMarkSize + 6 : 0;
-  const QString name = nameMetrics.elidedText(face.name, Qt::ElideRight, right - left - markRoom);
+  // A person's name, as they wrote it: its controls neither turn it nor the mark after it.
+  const QString name = elidedReceivedRun(face.name, nameFont, right - left - markRoom);
   drawText(p, QRectF(left, top, right - left - markRoom, nameMetrics.height()), name, nameFont,
            k.labelPrimary, {.maxLines = 1, .wrap = false});
   if (face.favourite) {

@@ -8,8 +8,9 @@
 //   ContactRow::paint(p, QRectF(box.topLeft(), QSizeF(box.width(), ContactRow::kHeight)), face,
 //                     {.separator = index > 0, .trailingWidth = badgeWidth}, pictures_, view);
 //
-// Pictures come through the owner's RowPictures (one per list). Texts are painted as given; colours and fonts
-// come from the view's theme at paint time. UI thread only.
+// Pictures come through the owner's RowPictures (one per list). The name, a person's as they wrote it, is
+// painted as a received run (elidedReceivedRun); the detail as given. Colours and fonts come from the view's
+// theme at paint time. UI thread only.
 #pragma once
 
 #include "app/core/ui/avatar/row_pictures.h"

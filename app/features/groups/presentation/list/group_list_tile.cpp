@@ -123,7 +123,7 @@ void paintTitle(QPainter& p, const QRectF& line, const GroupTileData& data, cons
       (data.isCrossChurch ? kMarkGap + kMarkSize : 0) + (data.isMine ? kPillGap + mineWidth : 0);
   const double nameRoom = std::max(0.0, line.width() - marks);
   const QFontMetricsF metrics(fonts.name);
-  const QString name = metrics.elidedText(data.name, Qt::ElideRight, nameRoom);
+  const QString name = elidedReceivedRun(data.name, fonts.name, nameRoom);
   drawText(p, QRectF(line.left(), line.top(), nameRoom, line.height()), name, fonts.name, k.labelPrimary,
            {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   double x = line.left() + std::min(nameRoom, metrics.horizontalAdvance(name));

@@ -61,8 +61,8 @@ void MinistryDirectoryListTile::paint(QPainter& p, const QRectF& box, const api:
                                           options.selection, MinistryListTile::kTrailingPad, fonts, view);
   if (column.width() > 0) {
     double y = column.top() + (column.height() - bandsHeight(card, fonts)) / 2;
-    frame::paintLine(p, QRectF(column.left(), y, column.width(), frame::lineHeight(fonts.name)), card.name,
-                     fonts.name, k.labelPrimary);
+    frame::paintLine(p, QRectF(column.left(), y, column.width(), frame::lineHeight(fonts.name)),
+                     receivedRun(card.name), fonts.name, k.labelPrimary);
     y += frame::lineHeight(fonts.name);
     if (const auto description = descriptionOf(card)) {
       y += frame::kBandGap;

@@ -47,7 +47,7 @@ void paintTitle(QPainter& p, const QRectF& line, const Ministry& ministry, const
   const double mark = ministry.isCrossChurch ? kMarkGap + kMarkSize : 0;
   const double room = std::max(0.0, line.width() - mark);
   const QFontMetricsF metrics(fonts.name);
-  const QString name = metrics.elidedText(ministry.name, Qt::ElideRight, room);
+  const QString name = elidedReceivedRun(ministry.name, fonts.name, room);
   drawText(p, QRectF(line.left(), line.top(), room, line.height()), name, fonts.name, k.labelPrimary,
            {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   if (!ministry.isCrossChurch) return;

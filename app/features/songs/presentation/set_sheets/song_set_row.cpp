@@ -102,8 +102,8 @@ void SongSetRow::paint(QPainter& p, const QRectF& box, const SongSet& set, const
   const QFont sub = setRowSubtitleFont(view);
   const double block = setRowLine(title) + kSetRowSubtitleGap + setRowLine(sub);
   double y = box.center().y() - block / 2;
-  drawText(p, QRectF(left, y, width, setRowLine(title)), set.title, title, k.labelPrimary,
-           {.maxLines = 1, .wrap = false});
+  drawReceivedText(p, QRectF(left, y, width, setRowLine(title)), set.title, title, k.labelPrimary,
+                   {.maxLines = 1, .wrap = false});
   y += setRowLine(title) + kSetRowSubtitleGap;
   drawText(p, QRectF(left, y, width, setRowLine(sub)), songSetSubtitle(set, view), sub, k.labelSecondary,
            {.maxLines = 1, .wrap = false});
@@ -111,8 +111,8 @@ void SongSetRow::paint(QPainter& p, const QRectF& box, const SongSet& set, const
 }
 
 QString SongSetRow::spokenText(const SongSet& set, const QWidget* view) {
-  return ListRowModel::spokenRow(
-      {set.title, songSetSubtitle(set, view), SongSetVisibilityBadge::textOf(set.isShared(), view)});
+  return ListRowModel::spokenRow({receivedRun(set.title), songSetSubtitle(set, view),
+                                  SongSetVisibilityBadge::textOf(set.isShared(), view)});
 }
 
 }  // namespace halvoren

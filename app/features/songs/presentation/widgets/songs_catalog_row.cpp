@@ -8,6 +8,7 @@
 #include "app/features/songs/domain/sheet/song_snippet.h"
 #include "app/features/songs/presentation/sheet_view/song_snippet_text.h"
 #include "app/features/songs/presentation/widgets/songs_glyphs.h"
+#include "app/l10n/received_text.h"
 #include "app/l10n/songs_detail_strings.h"
 #include "app/l10n/songs_list_strings.h"
 
@@ -93,16 +94,16 @@ double SongsCatalogRow::measure(const Song& song, const std::optional<QString>& 
 
 QStringList SongsCatalogRow::spokenTexts(const Song& song, const std::optional<QString>& snippet,
                                          const QWidget* view) {
-  QStringList texts{song.title};
+  QStringList texts{receivedRun(song.title)};
   switch (subtitleOf(song, snippet)) {
     case Subtitle::snippet: {
       QString plain;
       for (const SnippetPart& part : parseSongSnippet(*snippet)) plain += part.text;
-      texts.append(plain.simplified());
+      texts.append(receivedRun(plain.simplified()));
       break;
     }
     case Subtitle::originalTitle:
-      texts.append(originalTitleLine(song));
+      texts.append(receivedRun(originalTitleLine(song)));
       break;
     case Subtitle::none:
       break;
@@ -173,15 +174,15 @@ void SongsCatalogRow::paint(QPainter& p, const QRectF& box, const Song& song,
   const double blockHeight =
       lineHeight(title) + (subtitle == Subtitle::none ? 0 : kSubtitleGap + lineHeight(subtitleFont(view)));
   double y = box.center().y() - blockHeight / 2;
-  drawText(p, QRectF(left, y, width, lineHeight(title)), song.title, title, k.labelPrimary,
-           {.maxLines = 1, .wrap = false});
+  drawReceivedText(p, QRectF(left, y, width, lineHeight(title)), song.title, title, k.labelPrimary,
+                   {.maxLines = 1, .wrap = false});
   y += lineHeight(title) + kSubtitleGap;
   const QRectF sub(left, y, width, lineHeight(subtitleFont(view)));
   if (subtitle == Subtitle::snippet) {
     SongSnippetText::paint(p, sub, parseSongSnippet(*snippet), view);
   } else if (subtitle == Subtitle::originalTitle) {
-    drawText(p, sub, originalTitleLine(song), subtitleFont(view), k.labelSecondary,
-             {.maxLines = 1, .wrap = false});
+    drawReceivedText(p, sub, originalTitleLine(song), subtitleFont(view), k.labelSecondary,
+                     {.maxLines = 1, .wrap = false});
   }
   p.restore();
 }

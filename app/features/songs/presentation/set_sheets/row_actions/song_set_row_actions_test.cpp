@@ -24,6 +24,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/presentation/list/songs_list_view.h"
+#include "app/l10n/received_text.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -207,7 +208,8 @@ TEST_F(SongSetRowActionsTest, ASetRowOpensThroughTheCallbackOrItsPage) {
   QList<qint64> ids;
   for (const SongSet& set : pane->sets()) ids << set.id;
   EXPECT_EQ(ids, (QList<qint64>{12, 13, 14}));
-  // A screen reader reads each row as it shows: its title, its songs line and its badge.
+  // A screen reader reads each row as it shows: its title (set apart, as its author wrote it), its songs line
+  // and its badge.
   QStringList read;
   QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(pane->list()->viewport());
   ASSERT_NE(rows, nullptr);
@@ -216,8 +218,8 @@ TEST_F(SongSetRowActionsTest, ASetRowOpensThroughTheCallbackOrItsPage) {
   const QStringList shown{u"Easter"_s, u"Advent"_s, u"Private"_s};
   const QStringList badges{u"Personal"_s, u"Shared"_s, u"Personal"_s};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(read[i],
-              ListRowModel::spokenRow({shown[i], songSetSubtitle(pane->sets()[i], pane), badges[i]}));
+    EXPECT_EQ(read[i], ListRowModel::spokenRow(
+                           {receivedRun(shown[i]), songSetSubtitle(pane->sets()[i], pane), badges[i]}));
     EXPECT_TRUE(read[i].contains(u" song"_s)) << read[i].toStdString();
   }
   emit pane->list()->rowClicked(u"song-set-row-13"_s, QString());

@@ -52,6 +52,13 @@ not read):
     with a control that draws nothing or a mark without its letter; halvorenFirstCharacter
     (app/core/utils/initials.h) skips those and is the one rule.
 
+    What someone else wrote is not handed as it came to the kit's pieces that paint a text of their own (a
+    tile's, a card's or a row's title): a received value is not the text of drawText, the text cut by
+    elidedText, nor the first text of a KitLabel. It goes through drawReceivedText or elidedReceivedRun
+    (app/core/ui/common/kit_painting.h), or receivedRun, so that its controls turn neither it nor what is
+    drawn after it and an object character measures it as it draws. The files that still hand one over are
+    listed in RECEIVED_TITLES_ALLOWED with how many and why, as exact as the lists above.
+
     A catalogue text's argument of kind "text" is not fed a received value at a call of its accessor in the
     screens' code: the argument is declared "name" (or "names") in its key, so that the accessor sets it
     apart. The keys whose argument still takes one as plain text are l10n_generator.RAW_RECEIVED_KEYS and
@@ -143,6 +150,166 @@ RECEIVED_JOINS_ALLOWED = {
     "app/features/groups/presentation/detail/group_detail_rules.cpp": (1, "a group's meeting time"),
     "app/features/groups/presentation/form/group_reminder_section.cpp": (1, "a group's reminder time"),
     "app/features/groups/presentation/meetings/group_attendance_section.cpp": (1, "a group's meeting time"),
+}
+RECEIVED_TITLES_ALLOWED = {
+    # path: (how many, why the received value is handed to the kit as it came)
+    # The kit's controls, whose labels are the client's own or set apart by the screen that gives them.
+    "app/core/ui/badges/module_tag_badge.cpp": (1, "a control's label, which its screen gives it"),
+    "app/core/ui/inputs/halvoren_choice_pills.cpp": (1, "a control's label, which its screen gives it"),
+    "app/core/ui/inputs/halvoren_segmented_bar.cpp": (1, "a control's label, which its screen gives it"),
+    "app/core/ui/menus/glass_action_menu.cpp": (1, "a control's label, which its screen gives it"),
+    "app/core/ui/navigation/halvoren_tab.cpp": (1, "a control's label, which its screen gives it"),
+    "app/features/ideas/presentation/widgets/idea_status_chip.cpp": (1, "a control's label, which its screen gives it"),
+    "app/features/songs/presentation/set_sheets/song_set_slidable.cpp": (1, "a control's label, which its screen gives it"),
+    # Someone else's words on a text of their own, still to move to drawReceivedText or receivedRun.
+    "app/core/teams/chats/team_chat_row.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/core/teams/people/team_person_row.cpp":
+        (1, "subtitle (drawText): still drawn as it came"),
+    "app/core/teams/people/team_state_pages.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/core/ui/form/form_card_rows.cpp":
+        (2, "detail (drawText), title (drawText): still drawn as it came"),
+    "app/core/ui/list/contact_row.cpp":
+        (1, "detail (drawText): still drawn as it came"),
+    "app/core/ui/people_picker/halvoren_people_picker.cpp":
+        (2, "name (KitLabel), subtitle (KitLabel): still drawn as it came"),
+    "app/core/ui/sheets/action_sheet.cpp":
+        (2, "label (KitLabel), message (KitLabel): still drawn as it came"),
+    "app/features/calendar/presentation/filter/calendar_color_sheet.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/calendar/presentation/filter/calendar_filter_sheet.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/calendar/presentation/module/agenda_event_tile.cpp":
+        (3, "start (elidedText), subtitle (elidedText), title (elidedText): still drawn as it came"),
+    "app/features/calendar/presentation/module/calendar_agenda_rows.cpp":
+        (2, "text (drawText): still drawn as it came"),
+    "app/features/calendar/presentation/sync/calendar_feed_row.cpp":
+        (2, "error (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/bubble_bodies.cpp":
+        (2, "description (drawText), siteName (drawText): still drawn as it came"),
+    "app/features/chat/presentation/bubble_question_body.cpp":
+        (2, "label (drawText), text (drawText): still drawn as it came"),
+    "app/features/chat/presentation/channel_info/available_channels_screen.cpp":
+        (1, "name (drawText): still drawn as it came"),
+    "app/features/chat/presentation/channel_info/channel_info_screen.cpp":
+        (2, "description (KitLabel), name (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/file_preview/audio_preview_body.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/chat/presentation/folder_views/chat_folder_sheet_frame.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/group_info/group_info_screen.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/message_menus/message_people_sheet.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/chat/presentation/post_composer/channel_post_composer_screen.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/post_composer/channel_post_preview_bubble.cpp":
+        (2, "name (KitLabel), text (KitLabel): still drawn as it came"),
+    "app/features/chat/presentation/post_composer/post_poll_lines.cpp":
+        (1, "question (KitLabel): still drawn as it came"),
+    "app/features/church/presentation/page/church_vitrine_body.cpp":
+        (2, "kindLabel (KitLabel), name (KitLabel): still drawn as it came"),
+    "app/features/church/presentation/page/share_church_sheet.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/church/presentation/visit/course_detail_screen.cpp":
+        (2, "label (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/church/presentation/visit/guest_courses_section.cpp":
+        (2, "shortDescription (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/contacts/presentation/contact_intros_screen.cpp":
+        (1, "draftMessagePreview (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/badge/event_badge_card.cpp":
+        (3, "categoryName (KitLabel), displayName (KitLabel), eventTitle (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/checkin/check_in_manual_search.cpp":
+        (2, "displayName (KitLabel), text (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/checkin/check_in_target_choice_card.cpp":
+        (2, "eventTitle (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/checkin/check_in_verdict_card.cpp":
+        (1, "eventTitle (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/day_view/schedule_location_line.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/day_view/schedule_session_row.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/day_view/seminar_card.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/feed/event_feed_sheet.cpp":
+        (2, "subtitle (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/session/event_location_details.cpp":
+        (1, "directions (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/session/session_body.cpp":
+        (3, "description (KitLabel), name (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/session/session_materials_section.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/session/session_speaker_row.cpp":
+        (2, "bio (KitLabel), name (KitLabel): still drawn as it came"),
+    "app/features/events/presentation/widgets/key_event_home_banner.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/forms/presentation/fields/form_fields_editor.cpp":
+        (1, "label (KitLabel): still drawn as it came"),
+    "app/features/forms/presentation/fields/form_file_field_card.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/forms/presentation/fill/form_fill_body.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/giving/presentation/covenant_wizard/covenant_item_step_screen.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/giving/presentation/covenant_wizard/covenant_review_screen.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/giving/presentation/subscription_banner_body.cpp":
+        (2, "text (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/groups/presentation/detail/group_detail_screen.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/groups/presentation/detail/group_public_detail_screen.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/groups/presentation/map/group_map_sheet.cpp":
+        (1, "text (KitLabel): still drawn as it came"),
+    "app/features/ideas/presentation/board_item/board_item_detail_screen.cpp":
+        (1, "text (KitLabel): still drawn as it came"),
+    "app/features/ideas/presentation/hub/ideas_hub_rows.cpp":
+        (1, "title (elidedText): still drawn as it came"),
+    "app/features/ideas/presentation/submit/submit_idea_screen.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/membership/presentation/member_list_rows.cpp":
+        (1, "name (drawText): still drawn as it came"),
+    "app/features/ministries/presentation/detail/ministry_detail_screen.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/ministries/presentation/detail/ministry_public_detail_screen.cpp":
+        (1, "description (KitLabel): still drawn as it came"),
+    "app/features/questions/presentation/ask/ask_question_screen.cpp":
+        (3, "subtitle (KitLabel), title (KitLabel): still drawn as it came"),
+    "app/features/questions/presentation/my_questions/question_detail_screen.cpp":
+        (3, "answerText (KitLabel), ministerDisplayName (KitLabel), questionText (KitLabel): still drawn as it came"),
+    "app/features/settings/presentation/my_profile_screen.cpp":
+        (1, "bio (KitLabel): still drawn as it came"),
+    "app/features/settings/presentation/settings_devices_screen.cpp":
+        (1, "deviceName (KitLabel): still drawn as it came"),
+    "app/features/settings/presentation/settings_process_notifications_screen.cpp":
+        (1, "processName (KitLabel): still drawn as it came"),
+    "app/features/songs/presentation/audio_controls/song_audio_player_bar.cpp":
+        (1, "songTitle (drawText): still drawn as it came"),
+    "app/features/songs/presentation/audio_controls/song_audio_section.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/songs/presentation/set_sheets/add_songs/add_songs_pick_rows.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/storage/presentation/storage_file_row.cpp":
+        (2, "subtitle (elidedText), title (elidedText): still drawn as it came"),
+    "app/features/tasks/presentation/duties/duty_template_card_screen.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/duties/duty_tile.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/projects/board_move_sheet.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/projects/board_stage_column.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/projects/kanban_card.cpp":
+        (1, "title (drawText): still drawn as it came"),
+    "app/features/tasks/presentation/projects/project_stages_screen.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/projects/projects_view.cpp":
+        (1, "name (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/task_card_sections.cpp":
+        (1, "title (KitLabel): still drawn as it came"),
+    "app/features/tasks/presentation/task_list_rows.cpp":
+        (3, "text (drawText), title (drawText): still drawn as it came"),
 }
 RECEIVED_ARGUMENTS_ALLOWED = {
     # (key, argument): why it stays "text" although a received value feeds it
@@ -326,6 +493,52 @@ def arguments_of_keys(root):
     return arguments, topics
 
 
+# The kit's pieces that paint a text of their own, and which of their arguments is the text.
+TITLE_TAKERS = re.compile(r"(?<![\w.:>])(drawText)\s*\(|\.\s*(elidedText)\s*\(|\bnew\s+(KitLabel)\s*\("
+                          r"|\b(KitLabel)\s+\w+\s*[({]")
+TITLE_ARGUMENT = {"drawText": 2, "elidedText": 0, "KitLabel": 0}
+
+
+def received_titles(code, fields):
+    """(line, piece, field) of each received value `code` hands to a kit piece as its text."""
+    found = []
+    for call in TITLE_TAKERS.finditer(code):
+        piece = next(group for group in call.groups() if group)
+        values = received_values.split_top(code[call.end():closing_paren(code, call.end()) - 1])
+        index = TITLE_ARGUMENT[piece]
+        if len(values) <= index:
+            continue
+        field = received_values.received_value(values[index], fields, code, call.start())
+        if field:
+            found.append((code.count("\n", 0, call.start()) + 1, piece, field))
+    return found
+
+
+def check_received_titles(root, faults, fields):
+    handing = {}
+    for path in walk(root, ("app",)):
+        if not is_shown_code(path):
+            continue
+        text = read(root, path)
+        if not re.search(r"drawText|elidedText|KitLabel", text):
+            continue
+        found = received_titles(strip_comments_and_literals(text), fields)
+        if found:
+            handing[path] = found
+    for path, found in sorted(handing.items()):
+        allowed = RECEIVED_TITLES_ALLOWED.get(path, (0, ""))[0]
+        for line, piece, field in found[allowed:] if len(found) > allowed else []:
+            faults.append(f"{path}:{line}: {field}, what someone else wrote, is given to {piece} as it came: draw it "
+                          "with drawReceivedText, cut it with elidedReceivedRun "
+                          "(app/core/ui/common/kit_painting.h), or give the label receivedRun(text) "
+                          "(app/l10n/received_text.h), so that its controls turn neither it nor what is drawn "
+                          "after it")
+    for path, (count, _) in sorted(RECEIVED_TITLES_ALLOWED.items()):
+        if len(handing.get(path, [])) < count:
+            faults.append(f"{path}:1: hands fewer received texts to the kit as they came than "
+                          f"RECEIVED_TITLES_ALLOWED says ({count}): lower or remove its line in tools/check_texts.py")
+
+
 def check_received_arguments(root, faults, fields):
     arguments, topics = arguments_of_keys(root)
     plain = [key for key, args in arguments.items() if any(kind == "text" and shown for _, kind, shown in args)]
@@ -456,6 +669,7 @@ def check(root):
     fields = received_values.received_fields(root)
     check_received_joins(root, faults, fields)
     check_received_arguments(root, faults, fields)
+    check_received_titles(root, faults, fields)
     check_first_characters(root, faults, fields)
     return faults, len(calling)
 

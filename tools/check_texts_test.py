@@ -36,14 +36,15 @@ def tree(files):
 
 class CheckTextsTest(unittest.TestCase):
     def run_check(self, files, allowed=None, including=None, joins_allowed=None, received_joins=None,
-                  received_arguments=None):
+                  received_arguments=None, received_titles=None):
         """The check over a small tree, with the files and keys of `allowed`, `including`, `joins_allowed`,
-        `received_joins` and `received_arguments` listed instead of the repository's."""
+        `received_joins`, `received_arguments` and `received_titles` listed instead of the repository's."""
         with mock.patch.dict(check_texts.OF_ALLOWED, allowed or {}, clear=True), \
                 mock.patch.dict(check_texts.INCLUDE_ALLOWED, including or {}, clear=True), \
                 mock.patch.dict(check_texts.COLON_JOINS_ALLOWED, joins_allowed or {}, clear=True), \
                 mock.patch.dict(check_texts.RECEIVED_JOINS_ALLOWED, received_joins or {}, clear=True), \
-                mock.patch.dict(check_texts.RECEIVED_ARGUMENTS_ALLOWED, received_arguments or {}, clear=True):
+                mock.patch.dict(check_texts.RECEIVED_ARGUMENTS_ALLOWED, received_arguments or {}, clear=True), \
+                mock.patch.dict(check_texts.RECEIVED_TITLES_ALLOWED, received_titles or {}, clear=True):
             return run_on_tree(check_texts.main, files)
 
     def test_reading_the_whole_catalogue_is_refused_with_the_accessor_to_use(self):
@@ -267,6 +268,59 @@ class CheckTextsTest(unittest.TestCase):
         self.assertEqual(status, 1, out)
         self.assertIn("app/core/ui/d.cpp:1: joins fewer received texts than RECEIVED_JOINS_ALLOWED says (2)", out)
 
+    def test_a_received_value_given_to_the_kit_as_a_text_of_its_own_is_refused(self):
+        screen = "app/features/a/presentation/a_tile.cpp"
+        cases = {
+            "a group's name drawn on its tile":
+                ('drawText(p, box, data.name, fonts.name, k.labelPrimary, {.maxLines = 1});\n', ":1:", "drawText"),
+            "a ministry's name cut to its room, over two lines":
+                ('x\nconst QString name = metrics.elidedText(\n    ministry.name, Qt::ElideRight, room);\n', ":2:",
+                 "elidedText"),
+            "a song's title kept in a local, then drawn":
+                ('const QString shown = song.title.trimmed();\nx\ndrawText(p, box, shown, font, ink);\n', ":3:",
+                 "drawText"),
+            "a chat's title on a kit label":
+                ('auto* title = new KitLabel(data.title, TextStyles::headline, ink, this);\n', ":1:", "KitLabel"),
+            "a topic on a kit label made on the stack":
+                ('KitLabel topic(*question.topicTitle, TextStyles::body, ink);\n', ":1:", "KitLabel"),
+            "a name chosen by a branch":
+                ('drawText(p, box, full ? row.title : row.name, font, ink);\n', ":1:", "drawText"),
+        }
+        for what, (code, line, piece) in cases.items():
+            with self.subTest(what):
+                status, out = self.run_check(tree({SCHEMA: SCHEMA_TEXT, screen: code}))
+                self.assertEqual(status, 1, out)
+                self.assertIn(f"{screen}{line} ", out)
+                self.assertIn(f"what someone else wrote, is given to {piece} as it came: draw it with "
+                              "drawReceivedText, cut it with elidedReceivedRun", out)
+
+    def test_received_values_given_to_the_kit_as_runs_and_the_clients_own_pass(self):
+        files = tree({
+            SCHEMA: SCHEMA_TEXT,
+            "app/features/a/presentation/a_tile.cpp":
+                'drawReceivedText(p, box, data.name, font, ink);\n'
+                'const QString name = elidedReceivedRun(ministry.name, font, room);\n'
+                'drawText(p, box, name, font, ink);\n'                      # the run cut to its room
+                'drawText(p, box, receivedRun(song.title), font, ink);\n'
+                'drawText(p, box, s.groupsListMine(), font, ink);\n'        # the client's own
+                'drawText(p, box, QString::number(data.memberCount), font, ink);\n'
+                'p.drawText(box, Qt::AlignCenter, glyph);\n'                 # the painter's own, an icon
+                'auto* title = new KitLabel(receivedRun(data.title), TextStyles::headline, ink, this);\n'
+                'auto* slug = new KitLabel(thing.slug, TextStyles::body, ink, this);\n',  # a code
+            "app/features/a/data/a_export.cpp": 'drawText(p, box, data.name, font, ink);\n',  # not a screen
+        })
+        status, out = self.run_check(files)
+        self.assertEqual(status, 0, out)
+
+    def test_a_file_listed_for_received_titles_holds_exactly_its_count(self):
+        files = tree({SCHEMA: SCHEMA_TEXT, "app/core/ui/t.cpp": 'drawText(p, box, data.name, font, ink);\n'})
+        status, out = self.run_check(files, received_titles={"app/core/ui/t.cpp": (1, "why")})
+        self.assertEqual(status, 0, out)
+        status, out = self.run_check(files, received_titles={"app/core/ui/t.cpp": (2, "why")})
+        self.assertEqual(status, 1, out)
+        self.assertIn("app/core/ui/t.cpp:1: hands fewer received texts to the kit as they came than "
+                      "RECEIVED_TITLES_ALLOWED says (2)", out)
+
     def test_a_received_value_given_to_a_text_argument_is_refused_with_the_kind_to_declare(self):
         strings = {"app/l10n/strings/chat_accept_invite.toml":
                    '[inviteConsentOrdinary]\nargs = { host = "text" }\nen = "I consent to {host}"\nru = "{host}"\n'
@@ -317,6 +371,7 @@ class CheckTextsTest(unittest.TestCase):
         # reason there, and this count moves with it.
         self.assertEqual(len(check_texts.RECEIVED_JOINS_ALLOWED), 15)
         self.assertEqual(len(check_texts.RECEIVED_ARGUMENTS_ALLOWED), 8)
+        self.assertEqual(len(check_texts.RECEIVED_TITLES_ALLOWED), 81)
 
     def test_the_repository_passes(self):
         faults, _ = check_texts.check(REPOSITORY)

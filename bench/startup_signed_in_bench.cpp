@@ -160,7 +160,7 @@ QCoro::Task<bool> writeWarmProfile(QString supportDirectory, QString keyringAddr
   for (int i = 0; i < kTasks; ++i)
     plans.append(halvoren::TaskRowBuilders::taskPlan(QString::number(kWorkspace), kMe, taskRecord(i)));
   const halvoren::TasksDao tasks(database);
-  co_await tasks.upsertServerTasks(std::move(plans));
+  co_await tasks.upsertServerTasks(std::move(plans), tasks.ticket());
   co_await database->close();
   co_return true;
 }

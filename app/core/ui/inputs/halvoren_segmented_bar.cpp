@@ -6,6 +6,7 @@
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/rebuilt_part.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/core/ui/inputs/segmented_tab_style.h"
@@ -312,9 +313,7 @@ void HalvorenSegmentedBar::rebuildTabs() {
     // A strip wider than the bar can be dragged sideways.
     QScroller::grabGesture(strip_->viewport(), QScroller::LeftMouseButtonGesture);
     row_ = new SegmentRow(this, nullptr);
-    row_->setAutoFillBackground(false);
-    strip_->setWidget(row_);
-    row_->setAutoFillBackground(false);  // setWidget turns it on
+    setScrollPageWidget(strip_, row_);
   } else {
     row_ = new SegmentRow(this, this);
   }

@@ -187,6 +187,10 @@ TEST_F(SegmentedTest, TabsMadeAgainKeepTheirPlaceInTheTabOrderAndTheKeyboard) {
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(foundation::testing::tabStopKey(focused), QStringLiteral("tab-mine"));
     EXPECT_TRUE(focused && focused->isVisible()) << "the keyboard is on a tab one can see";
+    if (scrollable) {
+      EXPECT_FALSE(bar->strip()->widget()->autoFillBackground())
+          << "the strip made again fills its row with the window colour, a light band in the dark theme";
+    }
     foundation::testing::settleUi();
     EXPECT_EQ(foundation::testing::tabWalk(before), walked) << "Tab walks the bar where it stands";
   }

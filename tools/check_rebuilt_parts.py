@@ -60,13 +60,6 @@ BY_HAND = {
     ("app/core/teams/chats/team_chat_bind_screen.cpp",
      "TeamChatBindScreen::render"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/core/ui/people_picker/halvoren_people_picker.cpp",
-     "HalvorenPeoplePicker::rebuild"):
-        "the kit's people picker keeps the keyboard on a chip of the same person, or on its field when that "
-        "chip went, as its strip is made again",
-    ("app/core/ui/people_picker/halvoren_people_picker.cpp",
-     "HalvorenPeoplePicker::showScrolledBody"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
     ("app/features/app_update/presentation/update_banner_slot.cpp",
      "UpdateBannerSlot::present"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",

@@ -5,6 +5,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/centred_message.h"
@@ -231,29 +232,28 @@ QWidget* HalvorenPeoplePicker::buildCard(const QList<PickerPerson>& listed) {
 
 void HalvorenPeoplePicker::rebuild() {
   // The keyboard stays on the row or chip the member acted on, which a toggle builds again, so that a reader
-  // hears its new state, rather than going to the window's first control.
-  QWidget* focused = QApplication::focusWidget();
-  const bool onParts =
-      focused && ((strip_ && strip_->isAncestorOf(focused)) || (body_ && body_->isAncestorOf(focused)));
-  const QString kept = onParts ? focusKeyWithin(focused, this) : QString();
+  // hears its new state and nothing on the way, rather than going to the window's first control. A chip
+  // whose person was let go hands it to its neighbour, as a chips field does.
   const PickerChipFocus chip = pickerChipFocus(strip_);
-  rebuildParts();
+  RebuiltPart rebuilt({});
+  rebuildParts(rebuilt);
   if (!chip.key.isEmpty()) {
     restorePickerChipFocus(chip, strip_, search_->input());
-  } else if (QWidget* same = kept.isEmpty() ? nullptr : focusTargetNamed(this, kept)) {
-    same->setFocus(Qt::OtherFocusReason);
+  } else {
+    rebuilt.handBack(this);
   }
+  rebuilt.drop();
 }
 
-void HalvorenPeoplePicker::rebuildParts() {
+void HalvorenPeoplePicker::rebuildParts(RebuiltPart& rebuilt) {
   int scrollValue = 0;
   if (scroll_) scrollValue = scroll_->verticalScrollBar()->value();
-  takeParts();
+  takeParts(rebuilt);
   if (!selectedPeople_.isEmpty()) {
     strip_ = buildStrip();
     layout_->addWidget(strip_);
     // Shown now rather than on the layout's next turn, so the picker never flickers or answers stale.
-    strip_->show();
+    rebuilt.place(strip_);
   }
   searchHolder_->layout()->setContentsMargins(fillHeight_ ? kSide : 0, 0, fillHeight_ ? kSide : 0, 0);
   layout_->addWidget(searchHolder_);
@@ -261,7 +261,7 @@ void HalvorenPeoplePicker::rebuildParts() {
 
   const QList<PickerPerson> listed = listedPeople();
   if (listed.isEmpty()) {
-    showEmptyBody();
+    showEmptyBody(rebuilt);
     return;
   }
   QWidget* card = buildCard(listed);
@@ -269,26 +269,25 @@ void HalvorenPeoplePicker::rebuildParts() {
     if (scroll_) scroll_->hide();
     body_ = card;
     layout_->addWidget(body_);
-    body_->show();
+    rebuilt.place(body_);
     return;
   }
   showScrolledBody(card, scrollValue);
 }
 
-void HalvorenPeoplePicker::takeParts() {
+void HalvorenPeoplePicker::takeParts(RebuiltPart& rebuilt) {
   // Old parts go later: a tap on a row or chip may have led here from inside its own handler.
   while (QLayoutItem* item = layout_->takeAt(0)) {
     QWidget* widget = item->widget();
     delete item;
     if (!widget || widget == scroll_ || widget == searchHolder_) continue;
-    widget->hide();
-    widget->deleteLater();
+    rebuilt.add(widget);
   }
   strip_ = nullptr;
   body_ = nullptr;
 }
 
-void HalvorenPeoplePicker::showEmptyBody() {
+void HalvorenPeoplePicker::showEmptyBody(RebuiltPart& rebuilt) {
   auto* empty = new CentredMessage(
       {.key = QStringLiteral("people-picker-empty"), .body = emptyText_, .bodyStyle = kEmptyStyle});
   auto* padded = new QWidget;
@@ -304,7 +303,7 @@ void HalvorenPeoplePicker::showEmptyBody() {
   } else {
     layout_->addWidget(body_);
   }
-  body_->show();
+  rebuilt.place(body_);
 }
 
 void HalvorenPeoplePicker::showScrolledBody(QWidget* card, int scrollValue) {
@@ -324,15 +323,12 @@ void HalvorenPeoplePicker::showScrolledBody(QWidget* card, int scrollValue) {
   box->setContentsMargins(kSide, 0, kSide, kSide);
   box->addWidget(card);
   box->addStretch();
-  if (QWidget* old = scroll_->takeWidget()) {
-    old->hide();
-    old->deleteLater();
-  }
-  setScrollPageWidget(scroll_, padded);
-  padded->show();
+  // A list that reads as the one shown keeps it (and the reader is not told its row again): the body is then
+  // the area's page holder, which holds either.
   layout_->addWidget(scroll_, 1);
   scroll_->show();
-  body_ = padded;
+  replaceScrollPage(scroll_, padded);
+  body_ = scroll_->widget();
   const QSignalBlocker quiet(scroll_->verticalScrollBar());
   scroll_->verticalScrollBar()->setValue(scrollValue);
 }

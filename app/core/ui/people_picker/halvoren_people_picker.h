@@ -31,6 +31,7 @@ namespace halvoren {
 
 class HalvorenSearchField;
 class KitLabel;
+class RebuiltPart;
 
 class HalvorenPeoplePicker : public QWidget {
   Q_OBJECT
@@ -57,11 +58,11 @@ class HalvorenPeoplePicker : public QWidget {
  private:
   void searchTextChanged();
   void rebuild();
-  void rebuildParts();
-  // The parts of rebuild: the old strip and body taken out, then the body for no one listed, or the
-  // listed people's card in the scroll area that fills the height.
-  void takeParts();
-  void showEmptyBody();
+  void rebuildParts(RebuiltPart& rebuilt);
+  // The parts of rebuild: the old strip and body taken out (leaving through `rebuilt`), then the body for
+  // no one listed, or the listed people's card in the scroll area that fills the height.
+  void takeParts(RebuiltPart& rebuilt);
+  void showEmptyBody(RebuiltPart& rebuilt);
   void showScrolledBody(QWidget* card, int scrollValue);
   QWidget* buildStrip();
   QWidget* buildCard(const QList<PickerPerson>& listed);

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QCoreApplication>
@@ -144,17 +145,30 @@ TEST_F(PeoplePickerTest, ARowSaysWhetherItsPersonIsPicked) {
 }
 
 // Space on a row picks its person and leaves the keyboard on that row, built again, where a reader hears it
-// checked; the search field keeps the keyboard as the list narrows under it.
+// checked and nothing else on the way (not the search field, not a row on its way out), in the list as it
+// stands in a form and in the picker's own scrolled list; the search field keeps the keyboard as the list
+// narrows under it.
 TEST_F(PeoplePickerTest, TheKeyboardStaysOnTheRowItPicked) {
   QApplication::setActiveWindow(&window_);
-  visible(QStringLiteral("pick-2"))->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(toggled_, QList<qint64>{2});
-  QWidget* focused = QApplication::focusWidget();
-  ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
-  EXPECT_EQ(focused->objectName(), QStringLiteral("pick-2"));
-  EXPECT_EQ(focused, visible(QStringLiteral("pick-2"))) << "the row shown now, not the one let go";
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(focused)->state().checked);
+  for (const bool fillHeight : {false, true}) {
+    SCOPED_TRACE(fillHeight ? "its own scrolled list" : "a list in a form");
+    picker_->setFillHeight(fillHeight);
+    chosen_.clear();
+    chosenIds_.clear();
+    toggled_.clear();
+    picker_->setSelection(chosen_, chosenIds_);
+    visible(QStringLiteral("pick-2"))->setFocus(Qt::TabFocusReason);
+    const testing::FocusTrail trail;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(toggled_, QList<qint64>{2});
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+    EXPECT_EQ(focused->objectName(), QStringLiteral("pick-2"));
+    EXPECT_EQ(focused, visible(QStringLiteral("pick-2"))) << "the row shown now, not the one let go";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(focused)->state().checked);
+    EXPECT_EQ(trail.heard(), QStringList{QStringLiteral("Boris")})
+        << "heard on the way: " << trail.heard().join(QStringLiteral(" | ")).toStdString();
+  }
 
   picker_->searchField()->input()->editor()->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(picker_->searchField()->input()->editor(), QStringLiteral("bo"));

@@ -7,8 +7,8 @@
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/ui/common/focus_ring.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/features/calendar/application/calendar_occurrence_providers.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
@@ -33,6 +33,7 @@ namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::FocusTrail;
 using testing::OccurrenceSpec;
 
 class CalendarPaneTest : public testing::CalendarScreenFixture {
@@ -137,33 +138,6 @@ TEST_F(CalendarPaneTest, BackClosesThePanesPageThenThePickThenPassesOn) {
   EXPECT_EQ(pane->paneKey(), u"calendar-pane-agenda"_s);
   EXPECT_FALSE(back->handleBackRequest());
 }
-
-// What a reader hears take the keyboard, one entry per focus: the control's name, or "(nameless <key>)" for
-// a control without one (a panel, a button on its way out), "(nothing)" when the keyboard leaves every control.
-class FocusTrail {
- public:
-  FocusTrail() {
-    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-      if (!now) {
-        heard_ << u"(nothing)"_s;
-        return;
-      }
-      QAccessibleInterface* read = QAccessible::queryAccessibleInterface(now);
-      heard_ << (readsAsNamedControl(now) ? read->text(QAccessible::Name)
-                                          : u"(nameless "_s + now->objectName() + u')');
-    });
-  }
-  ~FocusTrail() { QObject::disconnect(connection_); }
-  FocusTrail(const FocusTrail&) = delete;
-  FocusTrail& operator=(const FocusTrail&) = delete;
-
-  const QStringList& heard() const { return heard_; }
-  void clear() { heard_.clear(); }
-
- private:
-  QMetaObject::Connection connection_;
-  QStringList heard_;
-};
 
 QString focusedKey() {
   QWidget* focus = QApplication::focusWidget();

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -94,12 +95,7 @@ void TeamChatBindScreen::render() {
     page.layout->addStretch(1);
   }
   // The old page goes later: the change may come while one of its rows handles its tap.
-  if (QWidget* old = area_->takeWidget()) {
-    old->hide();
-    old->setParent(nullptr);
-    old->deleteLater();
-  }
-  setScrollPageWidget(area_, page.page);
+  replaceScrollPage(area_, page.page);
 }
 
 QCoro::Task<> TeamChatBindScreen::bind(qint64 chatId) {

@@ -42,6 +42,14 @@ QWidget* namedIn(QWidget* part, const QString& key) {
   return focusTargetNamed(part, key);
 }
 
+// Whether the control named `key` stands in `area` (not on its way out), on screen but disabled.
+bool builtDisabled(const QWidget* area, const QString& key) {
+  if (key.isEmpty()) return false;
+  for (const QWidget* w : area->findChildren<QWidget*>(key))
+    if (!isLeaving(w) && w->isVisible() && !w->isEnabled()) return true;
+  return false;
+}
+
 }  // namespace
 
 RebuiltPart::RebuiltPart(std::initializer_list<QWidget*> leaving, Leaving how) : how_(how) {
@@ -105,7 +113,11 @@ void RebuiltPart::homeKeyboard() {
       std::any_of(leaving_.cbegin(), leaving_.cend(),
                   [focus](const QPointer<QWidget>& part) { return part && holds(part, focus); });
   if (!inLeaving) return;
-  if (QWidget* home = keyboardHome(around_, focusKey_)) home->setFocus(Qt::OtherFocusReason);
+  QWidget* home = keyboardHome(around_, focusKey_);
+  if (home) home->setFocus(Qt::OtherFocusReason);
+  // The namesake came back disabled (a switch that works while what it set off saves): it takes the keyboard
+  // back once a later rebuild brings it enabled, as a control disabled in place does (drop() awaits it).
+  awaitsNamesake_ = builtDisabled(around_, focusKey_);
 }
 
 void RebuiltPart::drop() {
@@ -117,6 +129,10 @@ void RebuiltPart::drop() {
     if (how_ == Leaving::leavesParent) part->setParent(nullptr);
     part->deleteLater();
   }
+  // Awaited where the keyboard waits meanwhile: its home, or where the window gave it when the pane has none
+  // to give (the window's first control is no home).
+  if (std::exchange(awaitsNamesake_, false) && around_)
+    awaitKeyboard(around_, focusKey_, QApplication::focusWidget());
 }
 
 void markLeaving(QWidget* part) {

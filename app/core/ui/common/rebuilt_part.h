@@ -24,7 +24,10 @@
 //
 // Whatever the caller did, the keyboard never leaves with the leaving parts: drop() gives it, when it is still
 // in one, to its home by the kit's rule (keyboardHome: the same name, the first error, the pane's first
-// control; keyboard_home.h), never letting the window hand it to its first control.
+// control; keyboard_home.h), never letting the window hand it to its first control. When the new part brings
+// the namesake disabled (a switch that works while what it set off saves), the namesake is awaited there
+// (awaitKeyboard, waiting where the keyboard went): it takes the keyboard back once a later rebuild brings it
+// enabled, unless the member moved the keyboard on meanwhile.
 //
 // replaceScrollPage(area, page) is the same for the page of a scroll area built again (a sheet's page at
 // each choice): the new page takes the keyboard by name before the old one leaves the area.
@@ -76,6 +79,8 @@ class RebuiltPart {
   QPointer<QWidget> around_;
   Leaving how_;
   QString focusKey_;
+  // Whether the namesake of the keyboard's control came back disabled, to be awaited once the old parts went.
+  bool awaitsNamesake_ = false;
 };
 
 void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn = nullptr);

@@ -139,6 +139,33 @@ TEST_F(RebuiltPartTest, AfterARebuildTheKeyboardIsWhereTheTableSays) {
   }
 }
 
+// The namesake built again disabled (a switch that works while what it set off saves) cannot take the
+// keyboard, which waits at its home; a later rebuild that brings the namesake enabled gives it back, unless
+// the member moved the keyboard on meanwhile.
+TEST_F(RebuiltPartTest, ANamesakeBuiltDisabledTakesTheKeyboardBackOnceBuiltEnabledAgain) {
+  for (const bool movedOn : {false, true}) {
+    SCOPED_TRACE(movedOn ? "the member moved on meanwhile" : "the keyboard waited at its home");
+    rebuild({QStringLiteral("first"), QStringLiteral("second")});
+    part_->findChild<QWidget*>(QStringLiteral("second"))->setFocus(Qt::TabFocusReason);
+    {
+      RebuiltPart rebuilt({part_});
+      part_ = makePart({QStringLiteral("first"), QStringLiteral("second")});
+      part_->findChild<QWidget*>(QStringLiteral("second"))->setEnabled(false);
+      hostLayout_->addWidget(part_);
+      rebuilt.place(part_);
+      rebuilt.handBack(host_);
+    }
+    deleteLeft();
+    QWidget* home = QApplication::focusWidget();
+    ASSERT_NE(home, nullptr) << "the keyboard went nowhere";
+    EXPECT_NE(focused(), QStringLiteral("second"));
+    if (movedOn) after_->setFocus(Qt::TabFocusReason);
+    rebuild({QStringLiteral("first"), QStringLiteral("second")});
+    deleteLeft();
+    EXPECT_EQ(focused(), movedOn ? QStringLiteral("after") : QStringLiteral("second"));
+  }
+}
+
 // A part that is one button: the keyboard on it goes to the new button of its name.
 TEST_F(RebuiltPartTest, APartThatIsItselfTheFocusedControlHandsTheKeyboardToItsNamesake) {
   auto* lone = new QPushButton(QStringLiteral("Sync"), host_);

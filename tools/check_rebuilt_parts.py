@@ -87,18 +87,6 @@ BY_HAND = {
     ("app/features/calendar/presentation/sync/calendar_sync_screen.cpp",
      "CalendarSyncScreen::render"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/chat/presentation/channel_info/available_channels_screen.cpp",
-     "AvailableChannelsScreen::render"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/chat/presentation/channel_info/channel_subscribers_screen.cpp",
-     "ChannelSubscribersScreen::render"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/chat/presentation/folder_views/chat_folder_pins_sheet.cpp",
-     "ChatFolderPinsBody::render"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/chat/presentation/group_info/participant_capabilities_screen.cpp",
-     "ParticipantCapabilitiesScreen::renderList"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
     ("app/features/events/presentation/checkin/check_in_manual_search.cpp",
      "CheckInManualSearch::renderBody"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",

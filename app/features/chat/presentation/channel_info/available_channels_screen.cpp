@@ -9,6 +9,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -232,8 +233,9 @@ void AvailableChannelsScreen::render() {
   card->setDividerIndent(72, 16);
   columnLayout->addWidget(card);
   columnLayout->addStretch(1);
-  delete list_->takeWidget();
-  setScrollPageWidget(list_, body.page);
+  // A Join pressed by keyboard builds the list again from inside its handler: the old page goes later,
+  // and the keyboard stays on that row's button.
+  replaceScrollPage(list_, body.page);
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(listPull_);
 }

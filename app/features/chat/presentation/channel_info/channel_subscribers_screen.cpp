@@ -4,6 +4,7 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -135,8 +136,7 @@ void ChannelSubscribersScreen::render() {
   card->setDividerColor(QColor(Qt::transparent));
   columnLayout->addWidget(card);
   columnLayout->addStretch(1);
-  delete list_->takeWidget();
-  setScrollPageWidget(list_, body.page);
+  replaceScrollPage(list_, body.page);
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(list_);
 }

@@ -3,6 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -198,8 +199,8 @@ void ChatFolderPinsBody::render() {
     column->addWidget(empty);
     column->addStretch(1);
   }
-  scroll_->setWidget(area);
-  area->setAutoFillBackground(false);  // setWidget turns it on; the sheet's own fill shows through
+  // Show more builds the list again from inside its own tap: the old page goes later.
+  replaceScrollPage(scroll_, area);
   scroll_->verticalScrollBar()->setValue(keptScroll);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -150,8 +151,8 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
     innerColumn->addWidget(new HalvorenFormCard({resetRow}, inner));
   }
   innerColumn->addStretch(1);
-  delete list_->takeWidget();
-  setScrollPageWidget(list_, body.page);
+  // A switch flipped by keyboard builds the list again from inside its handler: the keyboard stays on it.
+  replaceScrollPage(list_, body.page);
   if (list_->verticalScrollBar()) list_->verticalScrollBar()->setValue(scroll);
 }
 

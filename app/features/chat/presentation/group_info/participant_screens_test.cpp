@@ -1,5 +1,6 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/ui/common/halvoren_switch.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/presentation/forward/chat_target_contacts.h"
@@ -7,6 +8,9 @@
 #include "app/features/chat/presentation/group_info/add_participants_screen.h"
 #include "app/features/chat/presentation/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/presentation/group_info/participant_capabilities_screen.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,35 @@ TEST_F(CapabilitiesScreenTest, ASwitchSavesTheWholeSetAndFollowsWhatTheServerSto
   EXPECT_TRUE(toggleOf(u"REACT"_s)->isEnabled());
   EXPECT_NE(find(u"capabilities-reset"_s), nullptr) << "the override he has now can be reset";
   EXPECT_EQ(shownToast(), QString());
+}
+
+// The list is built again at each change of the set (the save starting, the server's answer): a switch
+// flipped by keyboard keeps the keyboard, and a reader hears that switch and no control on its way out.
+TEST_F(CapabilitiesScreenTest, ASwitchFlippedByKeyboardKeepsTheKeyboardAsTheListIsBuiltAgain) {
+  serveBoris("MEMBER", {"SEND_MESSAGE", "REACT"});
+  routes[kSave] = [](auto&) {
+    foundation::Json saved = member(kOther, "Boris", "MEMBER");
+    saved["effectiveCapabilities"] = {"SEND_MESSAGE", "REACT", "PIN_MESSAGE"};
+    saved["capabilityOverride"] = {"SEND_MESSAGE", "REACT", "PIN_MESSAGE"};
+    return ok(envelope(saved)).withResponseDelay(1s);
+  };
+  open();
+  QApplication::setActiveWindow(&window);
+  ASSERT_NE(toggleOf(u"PIN_MESSAGE"_s), nullptr);
+  toggleOf(u"PIN_MESSAGE"_s)->setFocus(Qt::TabFocusReason);
+  const testing::FocusTrail trail;
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  uiSettle();
+  advance(1s);
+  uiSettle();
+  ASSERT_EQ(count(kSave), 1);
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, toggleOf(u"PIN_MESSAGE"_s))
+      << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing") << "; heard "
+      << trail.heard().join(u" | "_s).toStdString();
+  EXPECT_TRUE(toggleOf(u"PIN_MESSAGE"_s)->isOn());
+  EXPECT_TRUE(trail.allNamed()) << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
 }
 
 TEST_F(CapabilitiesScreenTest, ARefusedSwitchGoesBackAndSaysSo) {

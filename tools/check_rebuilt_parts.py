@@ -145,33 +145,6 @@ BY_HAND = {
     ("app/features/songs/presentation/set_sheets/add_songs/add_songs_selected_chips.cpp",
      "AddSongsSelectedChips::setSelection"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/tasks/presentation/duties/duty_pool_editor.cpp",
-     "DutyPoolEditor::setPool"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/duties/duty_template_card_screen.cpp",
-     "DutyTemplateCardScreen::renderBody"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/duties/duty_templates_screen.cpp",
-     "DutyTemplatesScreen::render"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/duties/recurrence_editor.cpp",
-     "retire"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/presets/task_preset_form_screen.cpp",
-     "refillPresetSlot"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/projects/project_board_view.cpp",
-     "ProjectBoardView::buildColumnPages"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/tasks/presentation/subtasks_tree_screen.cpp",
-     "SubtasksTreeScreen::render"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/tasks/presentation/task_activity_screen.cpp",
-     "TaskActivityScreen::buildList"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/tasks/presentation/task_preset_strip.cpp",
-     "TaskPresetStrip::setContent"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
 }
 
 SIGNATURES = (

@@ -37,9 +37,6 @@ _AGAIN = "builds its page again by hand (check_rebuilt_parts.py); moves to repla
 BY_HAND = {
     ("app/features/songs/presentation/detail/song_settings_sheet.cpp", "SongSettingsSheet::changeEvent"): _AGAIN,
     ("app/features/songs/presentation/set_screen/song_set_screen.cpp", "SongSetScreen::rebuildList"): _AGAIN,
-    ("app/features/tasks/presentation/projects/project_board_view.cpp",
-     "ProjectBoardView::buildColumnPages"): _AGAIN,
-    ("app/features/tasks/presentation/task_activity_screen.cpp", "TaskActivityScreen::buildList"): _AGAIN,
 }
 
 SET_WIDGET_RE = re.compile(r"(?<![\w])setWidget\s*\(")

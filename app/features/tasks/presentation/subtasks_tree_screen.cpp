@@ -6,6 +6,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -126,13 +127,12 @@ void SubtasksTreeScreen::paintEvent(QPaintEvent*) {
 }
 
 void SubtasksTreeScreen::render() {
+  // The old rows go once the current event returns (a row may be the one whose tap got here); the keyboard
+  // on one stays on the new row of the same task.
+  RebuiltPart rebuilt({});
   while (rowsLayout_->count() > 1) {
     QLayoutItem* item = rowsLayout_->takeAt(0);
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   stack_->setCurrentIndex(nodes_.isEmpty() ? 0 : 1);
@@ -160,7 +160,10 @@ void SubtasksTreeScreen::render() {
     holderLayout->setContentsMargins(subtaskRowInset(node.depth), 0, 0, 0);
     holderLayout->addWidget(line);
     rowsLayout_->insertWidget(at++, holder);
+    rebuilt.place(holder);
   }
+  rebuilt.handBack(rows_);
+  rebuilt.drop();
 }
 
 }  // namespace halvoren

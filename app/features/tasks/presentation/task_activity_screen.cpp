@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -133,8 +134,7 @@ void TaskActivityScreen::buildList() {
   rowsLayout_->addWidget(footerSpinner_);
   rowsLayout_->addWidget(footerFailed_);
   rowsLayout_->addStretch(1);
-  scroll_->setWidget(holder);
-  holder->setAutoFillBackground(false);
+  setScrollPageWidget(scroll_, holder);
   scroll_->viewport()->setAutoFillBackground(false);
   scroll_->setAutoFillBackground(false);
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });

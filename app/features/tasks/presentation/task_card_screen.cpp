@@ -1,5 +1,6 @@
 #include "app/features/tasks/presentation/task_card_screen.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/contacts/application/person_profile_opener.h"
 
 #include "app/core/navigation/app_routes.h"
@@ -322,7 +323,8 @@ void TaskCardScreen::setSlot(int index, QWidget* content) {
   // split from the card's others) and the keyboard stays on its control of the same name. The old one is
   // deleted later (a row may be the one whose tap got here); its names go at once.
   RebuiltPart rebuilt({});
-  for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) rebuilt.add(child);
+  for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!isLeaving(child)) rebuilt.add(child);
   if (content) {
     content->setParent(slot);
     slot->layout()->addWidget(content);

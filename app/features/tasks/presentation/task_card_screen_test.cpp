@@ -13,6 +13,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
@@ -27,6 +28,7 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -565,6 +567,38 @@ TEST_F(TaskCardScreenTest, ARefreshBuildsOnlyTheHistoryAgain) {
       << "the header was built again for a history read again";
   EXPECT_NE(card_->findChild<QWidget*>(u"task-card-history"_s), history.data()) << "the history is new";
   EXPECT_NE(find(u"task-card-activity-4"_s), nullptr) << "the history shows the new entry";
+}
+
+// Each change of the task (the sync, the server's answer to a write) builds the card's sections again: the
+// keyboard on a control of one stays on the control of the same name in the section made again, and a
+// reader hears nothing on the way (not the window's next control, not a control on its way out).
+TEST_F(TaskCardScreenTest, TheKeyboardStaysOnItsControlAsTheTaskComesAgain) {
+  auto detail = foundation::StreamController<std::optional<TaskDetail>>::single();
+  data_.detailStream = detail.stream();
+  open(data_);
+  detail.add(data_.detail);
+  foundation::testing::settleUi();
+  QApplication::setActiveWindow(window_.get());
+  for (const QString& key :
+       {u"checklist-s:102"_s, u"task-card-checklist-add"_s, u"task-card-subtask-s:44"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    const QPointer<QWidget> control = find(key);
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    const testing::FocusTrail trail;
+    TaskDetail again = *data_.detail;
+    again.title += u" (edited)"_s;
+    detail.add(again);
+    foundation::testing::settleUi();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the keyboard went nowhere";
+    EXPECT_EQ(focused->objectName(), key);
+    EXPECT_EQ(focused, find(key)) << "the control shown now, not the one on its way out";
+    EXPECT_TRUE(control.isNull() || control != focused) << "the section was built again";
+    EXPECT_TRUE(trail.allNamed()) << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
+    EXPECT_LE(trail.heard().size(), 1) << trail.heard().join(u" | "_s).toStdString();
+  }
 }
 
 TEST_F(TaskCardScreenTest, DiscussionGivesUpWhenNoChatComes) {

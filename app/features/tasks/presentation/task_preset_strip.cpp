@@ -4,6 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/l10n/tasks_card_strings.h"
@@ -111,14 +112,11 @@ TaskPresetStrip::TaskPresetStrip(QWidget* parent) : ScrollPageArea(parent) {
 }
 
 void TaskPresetStrip::setContent(TaskPresetStripContent content) {
+  // The old pills go once the current event returns (a pill may be the one whose tap got here); the keyboard
+  // on one stays on the new pill of the same name.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = layout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      // Deleted once the current event returns (a pill may be the one whose tap got here); its key goes at
-      // once so that only the new pill answers to it.
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const bool suggestions = content.presets.isEmpty() && !content.suggestions.isEmpty();
@@ -153,7 +151,11 @@ void TaskPresetStrip::setContent(TaskPresetStripContent content) {
       layout_->addWidget(manage);
     }
     layout_->addStretch(1);
+    for (int i = 0; i < layout_->count(); ++i)
+      if (QWidget* pill = layout_->itemAt(i)->widget()) rebuilt.place(pill);
+    rebuilt.handBack(row_);
   }
+  rebuilt.drop();
   setVisible(!empty_);
   updateGeometry();
 }

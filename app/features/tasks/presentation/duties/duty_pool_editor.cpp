@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/features/tasks/presentation/duties/duty_glyphs.h"
 #include "app/features/tasks/presentation/duties/duty_texts.h"
@@ -108,13 +109,11 @@ void DutyPoolEditor::setPool(const QList<qint64>& pool, const QHash<qint64, Pick
   people_ = people;
   dragFrom_.reset();
   dropIndex_.reset();
-  for (QWidget* row : rows_) {
-    // A remove button may be the one whose tap got here: delete once the event is over.
-    row->hide();
-    row->setObjectName(QString());
-    for (QWidget* w : row->findChildren<QWidget*>()) w->setObjectName(QString());
-    row->deleteLater();
-  }
+  // A remove button may be the one whose tap got here: the old rows go once the event is over, and the
+  // keyboard on one of them stays on the new control of the same name, or finds its home when that person
+  // left the pool.
+  RebuiltPart rebuilt({});
+  for (QWidget* row : rows_) rebuilt.add(row);
   rows_.clear();
   const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   for (int i = 0; i < pool.size(); ++i) {
@@ -147,9 +146,11 @@ void DutyPoolEditor::setPool(const QList<qint64>& pool, const QHash<qint64, Pick
     grip->installEventFilter(this);
     rowLayout->addWidget(grip);
     listLayout_->addWidget(row);
-    row->show();
+    rebuilt.place(row);
     rows_.append(row);
   }
+  rebuilt.handBack(list_);
+  rebuilt.drop();
   list_->setFixedHeight(int(pool.size()) * kPoolRowHeight);
   list_->setVisible(!pool.isEmpty());
   hint_->parentWidget()->setVisible(pool.isEmpty());

@@ -13,6 +13,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -179,14 +180,11 @@ void DutyTemplateCardScreen::render() {
 
 void DutyTemplateCardScreen::renderBody() {
   if (state_ != State::duty || !duty_) return;
+  // The button whose tap got here may be inside the old body: it goes once the event is over, and the
+  // keyboard on it stays on the new body's control of the same name.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = column_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      // The button whose tap got here may be inside: delete once the event is over.
-      w->hide();
-      for (QWidget* child : w->findChildren<QWidget*>()) child->setObjectName(QString());
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const DutyTemplate& d = *duty_;
@@ -205,6 +203,10 @@ void DutyTemplateCardScreen::renderBody() {
     column_->addWidget(last);
   }
   column_->addStretch(1);
+  for (int i = 0; i < column_->count(); ++i)
+    if (QWidget* part = column_->itemAt(i)->widget()) rebuilt.place(part);
+  rebuilt.handBack(content_);
+  rebuilt.drop();
 }
 
 QWidget* DutyTemplateCardScreen::header(const DutyTemplate& d) {

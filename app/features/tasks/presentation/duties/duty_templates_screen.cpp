@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -153,14 +154,11 @@ void DutyTemplatesScreen::render() {
   stack_->setCurrentIndex(int(state_));
   if (state_ != State::list) return;
 
+  // A row may be the one whose tap got here: the old list goes once the event is over, and the keyboard on
+  // a tile stays on the new tile of the same duty.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      // A row may be the one whose tap got here.
-      w->hide();
-      for (QWidget* child : w->findChildren<QWidget*>()) child->setObjectName(QString());
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   QList<QWidget*> active;
@@ -190,6 +188,10 @@ void DutyTemplatesScreen::render() {
     listLayout_->addWidget(card);
   }
   listLayout_->addStretch(1);
+  for (int i = 0; i < listLayout_->count(); ++i)
+    if (QWidget* part = listLayout_->itemAt(i)->widget()) rebuilt.place(part);
+  rebuilt.handBack(listHolder_);
+  rebuilt.drop();
 }
 
 }  // namespace halvoren

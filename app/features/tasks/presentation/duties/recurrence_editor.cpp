@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/features/tasks/presentation/duties/duty_form_rules.h"
@@ -37,15 +38,6 @@ QCoro::Task<std::optional<foundation::DateTime>> kitTimePicker(QWidget* context,
   const std::optional<QString> shownTitle = title;
   co_return co_await HalvorenDatePickerSheet::show(context, initial, HalvorenDatePickerMode::time,
                                                    shownTitle);
-}
-
-// Hides a replaced control and deletes it once the current event is over: the tap that replaced it may
-// still be running inside it. Its keys go at once, so only the new control answers to them.
-void retire(QWidget* widget) {
-  widget->hide();
-  widget->setObjectName(QString());
-  for (QWidget* w : widget->findChildren<QWidget*>()) w->setObjectName(QString());
-  widget->deleteLater();
 }
 
 }  // namespace
@@ -116,7 +108,11 @@ void RecurrenceEditor::report(DutyRecurrence next) {
 }
 
 void RecurrenceEditor::rebuildPresetControls() {
-  for (QWidget* child : controlsHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) retire(child);
+  // The old control goes once the current event is over (the tap that replaced it may still be running
+  // inside it); a weekday or a stepper that had the keyboard hands it to its namesake.
+  RebuiltPart rebuilt({});
+  for (QWidget* child : controlsHolder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!isLeaving(child)) rebuilt.add(child);
   const TasksDutiesStrings l10n = TasksDutiesStrings::of(this);
   const TasksDutiesStrings s(l10n);
   QWidget* control = nullptr;
@@ -158,11 +154,13 @@ void RecurrenceEditor::rebuildPresetControls() {
         controlsHolder_);
     control->setObjectName(u"duty-interval-stepper"_s);
   }
-  controlsHolder_->setVisible(control != nullptr);
   if (control) {
     controlsLayout_->addWidget(control);
-    control->show();
+    rebuilt.place(control);
+    rebuilt.handBack(control);
   }
+  rebuilt.drop();
+  controlsHolder_->setVisible(control != nullptr);
 }
 
 QCoro::Task<> RecurrenceEditor::pickTime() { co_await runTimePicker(QPointer<RecurrenceEditor>(this)); }

@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -55,16 +56,15 @@ constexpr qint64 kWhoeverStartsId = -1;
 // the one whose tap led here.
 void refillPresetSlot(QWidget* slot, QWidget* content) {
   auto* layout = static_cast<QVBoxLayout*>(slot->layout());
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->setObjectName(QString());
-      old->deleteLater();
-    }
+    if (QWidget* old = item->widget()) rebuilt.add(old);
     delete item;
   }
   layout->addWidget(content);
-  content->show();
+  rebuilt.place(content);
+  rebuilt.handBack(content);
+  rebuilt.drop();
 }
 
 QWidget* presetSlot(QWidget* parent) {

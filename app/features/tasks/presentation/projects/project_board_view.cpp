@@ -7,6 +7,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/tasks/application/project_read_providers.h"
@@ -165,8 +166,7 @@ void ProjectBoardView::buildColumnPages() {
   rowLayout_ = new QHBoxLayout(rowHolder);
   rowLayout_->setContentsMargins(16, 8, 16, 8);
   rowLayout_->setSpacing(12);
-  row_->setWidget(rowHolder);
-  rowHolder->setAutoFillBackground(false);
+  setScrollPageWidget(row_, rowHolder);
 
   narrow_ = new QWidget(this);
   auto* narrowLayout = new QVBoxLayout(narrow_);

@@ -120,9 +120,6 @@ BY_HAND = {
     ("app/features/giving/presentation/donation_sheet_body.cpp",
      "DonationSheetBody::showPage"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/groups/presentation/form/group_reminder_section.cpp",
-     "GroupReminderSection::rebuild"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/home/presentation/home_shell_screen.cpp",
      "HomeShellScreen::handOverKeyboard"):
         "hands that kept keyboard to the next section's control of the same name once it has shown",

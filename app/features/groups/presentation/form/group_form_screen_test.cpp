@@ -10,15 +10,18 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/features/groups/application/group_form_controller.h"
 #include "app/features/groups/presentation/form/group_form_test_support.h"
 #include "app/features/groups/presentation/form/group_time_entry.h"
 
 #include "foundation/async/shared_future.h"
 #include "foundation/testing/settle_ui.h"
+#include "foundation/testing/tab_walk.h"
 #include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,29 @@ TEST_F(GroupFormScreenTest, AnUnreadableTimeCannotBeChosen) {
   click(u"group-form-time-done"_s);
   EXPECT_NE(find(u"group-form-time-field"_s), nullptr) << "still open";
   EXPECT_FALSE(state().dayOfWeek);
+}
+
+// The reminder's switch flipped by keyboard builds its card again (the time row comes and goes with it):
+// the keyboard stays on the new switch, which a reader hears in its new state, and no control on the way.
+TEST_F(GroupFormScreenTest, TheReminderSwitchKeepsTheKeyboardAsItsCardIsBuiltAgain) {
+  open(wednesdayGroup());
+  QApplication::setActiveWindow(window_.get());
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "turned on" : "turned off");
+    QWidget* toggle = find(u"group-form-reminder-enabled-switch"_s);
+    ASSERT_NE(toggle, nullptr);
+    toggle->setFocus(Qt::TabFocusReason);
+    const testing::FocusTrail trail;
+    QTest::keyClick(toggle, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(state().reminderEnabled, on);
+    EXPECT_EQ(find(u"group-form-reminder-when"_s) != nullptr, on);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, find(u"group-form-reminder-enabled-switch"_s))
+        << "the keyboard is on " << foundation::testing::tabStopKey(focused).toStdString();
+    EXPECT_TRUE(trail.allNamed() && trail.heard().size() <= 1)
+        << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
+  }
 }
 
 TEST_F(GroupFormScreenTest, TheReminderSlotPickerOffersTheMeetingDayAndTheNext) {

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/features/groups/domain/group_reminder.h"
@@ -74,12 +75,9 @@ void GroupReminderSection::setState(const GroupFormState& state) {
 
 void GroupReminderSection::rebuild(const View& view) {
   const GroupsFormStrings s = GroupsFormStrings::of(this);
-  // Later: the switch whose tap led here may be in the old card.
-  if (card_) {
-    card_->hide();
-    card_->setObjectName(QString());
-    card_->deleteLater();
-  }
+  // The old card goes later: the switch whose tap led here may be in it. The keyboard on that switch stays
+  // on the new card's switch, where a reader hears its new state.
+  RebuiltPart rebuilt({card_});
   QList<QWidget*> rows;
   auto* enabled = new HalvorenFormRow;
   enabled->setObjectName(u"group-form-reminder-enabled"_s);
@@ -121,7 +119,9 @@ void GroupReminderSection::rebuild(const View& view) {
   }
   card_ = new HalvorenFormCard(rows, this);
   layout_->insertWidget(0, card_);
-  card_->show();
+  rebuilt.place(card_);
+  rebuilt.handBack(card_);
+  rebuilt.drop();
 
   const bool invalid = view.invalid;
   helper_->setText(!canEnable ? s.groupFormReminderNeedsSchedule()

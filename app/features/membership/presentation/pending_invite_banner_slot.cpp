@@ -3,7 +3,7 @@
 #include "app/core/deeplink/pending_invite_discovery.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
-#include "app/core/ui/common/tab_chain_place.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/membership/application/dismissed_invite_banners.h"
 #include "app/features/membership/presentation/pending_invite_home_banner.h"
 
@@ -43,12 +43,10 @@ void PendingInviteBannerSlot::present() {
   if (invite_ && dismissed_ && !dismissed_->contains(invite_->token)) next = invite_;
   if (next == shown_ && (banner_ != nullptr) == next.has_value()) return;
   shown_ = next;
-  if (banner_) {
-    banner_->hide();
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
-    banner_ = nullptr;
-  }
+  // The banner before goes later (its own button may have led here); the keyboard on it goes to the new
+  // banner's control of the same name, or to its home when no banner comes, before the old one hides.
+  RebuiltPart rebuilt({banner_});
+  banner_ = nullptr;
   if (next) {
     foundation::ProviderContainer* c = &scope_.container();
     const QString token = next->token;
@@ -66,8 +64,10 @@ void PendingInviteBannerSlot::present() {
     layout()->addWidget(banner_);
     // It comes after the church page was built: Tab meets it where it stands, at the page's top, not after
     // the page's last row.
-    takeTabChainPlace(banner_);
+    rebuilt.place(banner_);
+    rebuilt.handBack(banner_);
   }
+  rebuilt.drop();
   setVisible(next.has_value());
   if (onChanged_) onChanged_();
 }

@@ -12,6 +12,8 @@
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/keyboard_home.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/features/membership/application/dismissed_invite_banners.h"
 #include "app/features/membership/presentation/pending_invite_home_banner.h"
 
@@ -19,10 +21,13 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/tab_walk.h"
 #include "foundation/testing/widget_keys.h"
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -143,6 +148,43 @@ TEST_F(PendingInviteBannerSlotTest, TheBannersButtonsComeWhereItStandsAndNameThe
               u"You are invited to join «\u2068Riverside Fellowship\u2069»"_s)
         << key.toStdString();
   }
+  slot->setParent(nullptr);
+}
+
+// Dismissed by keyboard, the banner goes with the keyboard on its own button: the keyboard stays in the page
+// the banner stood in (not the window's first control, Search here), and a reader hears no control on its
+// way out nor one without a name.
+TEST_F(PendingInviteBannerSlotTest, DismissedByKeyboardTheKeyboardStaysInThePage) {
+  open(invite());
+  QWidget window;
+  auto* search = new QPushButton(u"Search"_s, &window);
+  search->setObjectName(u"search"_s);
+  auto* page = new QWidget(&window);
+  markKeyboardPane(page);
+  auto* row = new QVBoxLayout(&window);
+  row->addWidget(search);
+  row->addWidget(page);
+  auto* column = new QVBoxLayout(page);
+  column->addWidget(slot.get());
+  auto* contacts = new QPushButton(u"Contacts"_s);
+  contacts->setObjectName(u"contacts-row"_s);
+  column->addWidget(contacts);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(settledShown());
+  QWidget* dismiss = foundation::testing::findShownKey(*slot, u"pending-invite-banner-dismiss"_s);
+  ASSERT_NE(dismiss, nullptr);
+  dismiss->setFocus(Qt::TabFocusReason);
+  const testing::FocusTrail trail;
+
+  QTest::keyClick(dismiss, Qt::Key_Space);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !slot->isVisible(); }, 5s));
+  foundation::testing::settleUi();
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_TRUE(focused && page->isAncestorOf(focused))
+      << "the keyboard is on " << foundation::testing::tabStopKey(focused).toStdString();
+  EXPECT_TRUE(trail.allNamed() && trail.heard().size() <= 1)
+      << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
   slot->setParent(nullptr);
 }
 

@@ -57,9 +57,6 @@ KIT = {
 # (path, function) -> why it still builds its part by hand: the few that keep the keyboard in a way of their own,
 # and those made before the kit's way, to move to it.
 BY_HAND = {
-    ("app/features/app_update/presentation/update_banner_slot.cpp",
-     "UpdateBannerSlot::present"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/auth/presentation/otp/otp_screen.cpp",
      "OtpScreen::apply"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",

@@ -1,6 +1,7 @@
 #include "app/features/app_update/presentation/update_banner_slot.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/app_update/application/app_update_providers.h"
 #include "app/features/app_update/presentation/update_available_banner.h"
 
@@ -54,12 +55,10 @@ void UpdateBannerSlot::present() {
   const std::pair<std::optional<ReleaseChannelEntry>, int> wanted{release_, static_cast<int>(action)};
   if (shows == (banner_ != nullptr) && (!shows || shown_ == wanted)) return;
   shown_ = wanted;
-  if (banner_) {
-    banner_->hide();
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
-    banner_ = nullptr;
-  }
+  // The banner before goes later (its own button may have led here); the keyboard on it goes to the new
+  // banner's control of the same name, or to its home when no banner comes, before the old one hides.
+  RebuiltPart rebuilt({banner_});
+  banner_ = nullptr;
   if (shows) {
     const std::optional<ReleaseChannelEntry> entry = release_;
     std::function<void()> onAction = [c] {
@@ -84,7 +83,10 @@ void UpdateBannerSlot::present() {
         },
         this, action);
     layout()->addWidget(banner_);
+    rebuilt.place(banner_);
+    rebuilt.handBack(banner_);
   }
+  rebuilt.drop();
   setVisible(shows);
   if (onChanged_) onChanged_();
 }

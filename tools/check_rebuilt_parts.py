@@ -124,9 +124,6 @@ BY_HAND = {
      "SlotHost::setContent"):
         "the shell's section slot keeps the keyboard, out of sight, on the section that leaves until the next "
         "section has shown, which no rebuilt part can hold meanwhile",
-    ("app/features/notifications/presentation/notifications_off_banner_slot.cpp",
-     "NotificationsOffBannerSlot::present"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/songs/presentation/detail/song_settings_sheet.cpp",
      "SongSettingsSheet::changeEvent"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",

@@ -1,5 +1,6 @@
 #include "app/features/notifications/presentation/notifications_off_banner_slot.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/notifications/application/notifications_off_banner_providers.h"
 #include "app/features/notifications/presentation/notifications_off_banner.h"
 
@@ -21,12 +22,10 @@ NotificationsOffBannerSlot::NotificationsOffBannerSlot(foundation::ProviderConta
 
 void NotificationsOffBannerSlot::present(bool show) {
   if ((banner_ != nullptr) == show) return;
-  if (banner_) {
-    banner_->hide();
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
-    banner_ = nullptr;
-  }
+  // The banner before goes later (its own button may have led here); the keyboard on it goes to the new
+  // banner's control of the same name, or to its home when no banner comes, before the old one hides.
+  RebuiltPart rebuilt({banner_});
+  banner_ = nullptr;
   if (show) {
     foundation::ProviderContainer* c = &scope_.container();
     banner_ = new NotificationsOffBanner(this);
@@ -36,7 +35,10 @@ void NotificationsOffBannerSlot::present(bool show) {
     });
     banner_->setOnEnable([] {});
     layout()->addWidget(banner_);
+    rebuilt.place(banner_);
+    rebuilt.handBack(banner_);
   }
+  rebuilt.drop();
   setVisible(show);
   if (onChanged_) onChanged_();
 }

@@ -84,35 +84,11 @@ BY_HAND = {
     ("app/features/calendar/presentation/sync/calendar_sync_screen.cpp",
      "CalendarSyncScreen::render"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/events/presentation/checkin/check_in_manual_search.cpp",
-     "CheckInManualSearch::renderBody"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/checkin/check_in_scope_picker.cpp",
-     "CheckInScopePicker::rebuildList"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
      "EventCheckInScreen::clearContent"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
      "EventCheckInScreen::hideBarActions"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
-     "EventCheckInScreen::renderPanel"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/module/key_event_banner_slot.cpp",
-     "KeyEventBannerSlot::present"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/page/event_day_tabs.cpp",
-     "EventDayTabs::setDays"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/page/event_page_screen.cpp",
-     "EventPageScreen::renderHeader"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/page/event_page_toolbar.cpp",
-     "EventPageToolbar::rebuild"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/public_page/public_event_schedule.cpp",
-     "PublicEventSchedule::render"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/giving/presentation/donation_sheet_body.cpp",
      "DonationSheetBody::showPage"):

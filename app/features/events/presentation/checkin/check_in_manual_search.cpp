@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
@@ -264,15 +265,15 @@ void CheckInManualSearch::changeEvent(QEvent* event) {
 }
 
 void CheckInManualSearch::renderBody() {
+  // The old body goes later (a participant's own tap may have led here); the keyboard on a participant stays
+  // on the new tile of the same participant.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = bodyColumn_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const EventsCheckinStrings t = EventsCheckinStrings::of(this);
+  bool fills = false;
   const auto hint = [this](const QString& text, const QString& key, char32_t icon) {
     auto* message = new CentredMessage(
         {.key = key, .body = text, .icon = icon, .iconSize = CheckInGlyphs::messageSize}, body_);
@@ -294,6 +295,7 @@ void CheckInManualSearch::renderBody() {
   } else if (results_.isEmpty()) {
     hint(t.checkInManualNobody(), u"event-checkin-manual-hint"_s, CheckInGlyphs::userCircle);
   } else {
+    fills = true;
     auto* scroll = new ScrollPageArea(body_);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -316,9 +318,13 @@ void CheckInManualSearch::renderBody() {
     setScrollPageWidget(scroll, list);
     scroll->viewport()->setAutoFillBackground(false);
     bodyColumn_->addWidget(scroll, 1);
-    return;
   }
-  bodyColumn_->addStretch(1);
+  // A list fills the body; a hint or the spinner stands at its top.
+  if (!fills) bodyColumn_->addStretch(1);
+  for (int i = 0; i < bodyColumn_->count(); ++i)
+    if (QWidget* part = bodyColumn_->itemAt(i)->widget()) rebuilt.place(part);
+  rebuilt.handBack(body_);
+  rebuilt.drop();
 }
 
 void CheckInManualSearch::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -200,12 +201,11 @@ void CheckInScopePicker::setQuery(const QString& text) {
 }
 
 void CheckInScopePicker::rebuildList() {
+  // The old tiles go later (a tile's own tap may have led here); the keyboard on one stays on the new tile
+  // of the same place.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = listColumn_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const EventsCheckinStrings t = EventsCheckinStrings::of(this);
@@ -251,6 +251,10 @@ void CheckInScopePicker::rebuildList() {
     listColumn_->addWidget(note);
   }
   listColumn_->addStretch(1);
+  for (int i = 0; i < listColumn_->count(); ++i)
+    if (QWidget* part = listColumn_->itemAt(i)->widget()) rebuilt.place(part);
+  rebuilt.handBack(listHost_);
+  rebuilt.drop();
   if (selected_.isEmpty()) {
     confirm_->setOnPressed({});
   } else {

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/centred_message.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -381,12 +382,10 @@ void EventCheckInScreen::renderOverlay() {
 void EventCheckInScreen::renderPanel() {
   const bool show = attempt_ && mode_ == Mode::desk && !desk_->manualOpen() && !desk_->switchOpen();
   if (show == panelShown_ && (!show || panelOf_ == attempt_)) return;
-  if (panel_) {
-    panel_->hide();
-    panel_->setObjectName(QString());
-    panel_->deleteLater();
-    panel_ = nullptr;
-  }
+  // The old card goes later (its own button may have led here); the keyboard on it goes to the new card's
+  // control of the same name, or to its home when no card comes, before the old one hides.
+  RebuiltPart rebuilt({panel_});
+  panel_ = nullptr;
   panelShown_ = show;
   panelOf_ = attempt_;
   if (!show) return;
@@ -414,8 +413,9 @@ void EventCheckInScreen::renderPanel() {
                                     scope_.read(foundation::clockProvider), host_);
   }
   if (panel_) {
-    panel_->show();
+    rebuilt.place(panel_);
     panel_->raise();
+    rebuilt.handBack(panel_);
   }
 }
 

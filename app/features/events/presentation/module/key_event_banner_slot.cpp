@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/events/application/key_event/active_key_event.h"
 #include "app/features/events/presentation/widgets/key_event_home_banner.h"
 
@@ -29,12 +30,10 @@ KeyEventBannerSlot::KeyEventBannerSlot(foundation::ProviderContainer& container,
 void KeyEventBannerSlot::present(const std::optional<Event>& event) {
   if (event == shown_ && (banner_ != nullptr) == event.has_value()) return;
   shown_ = event;
-  if (banner_) {
-    banner_->hide();
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
-    banner_ = nullptr;
-  }
+  // The banner before goes later (its own button may have led here); the keyboard on it goes to the new
+  // banner's control of the same name, or to its home when no banner comes, before the old one hides.
+  RebuiltPart rebuilt({banner_});
+  banner_ = nullptr;
   if (event) {
     foundation::ProviderContainer* c = &scope_.container();
     const qint64 id = event->id;
@@ -47,7 +46,10 @@ void KeyEventBannerSlot::present(const std::optional<Event>& event) {
         },
         this);
     layout()->addWidget(banner_);
+    rebuilt.place(banner_);
+    rebuilt.handBack(banner_);
   }
+  rebuilt.drop();
   setVisible(event.has_value());
   if (onChanged_) onChanged_();
 }

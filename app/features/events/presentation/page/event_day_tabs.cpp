@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/scroll_page_area.h"
 #include "app/core/ui/common/tap_target.h"
@@ -109,11 +110,10 @@ void EventDayTabs::setDays(const QList<QDate>& days, std::optional<QDate> select
   days_ = days;
   selected_ = selected;
   today_ = today;
-  for (TapTarget* pill : pills_) {
-    pill->hide();
-    pill->setObjectName(QString());
-    pill->deleteLater();
-  }
+  // The old pills go later (a pill's own tap may have led here); the keyboard on one stays on the new pill
+  // of the same day.
+  RebuiltPart rebuilt({});
+  for (TapTarget* pill : pills_) rebuilt.add(pill);
   pills_.clear();
   const QString prefix = EventsPageStrings::of(this).eventsPageToday(QString());
   const QString locale = textsLocaleName(this);
@@ -126,8 +126,11 @@ void EventDayTabs::setDays(const QList<QDate>& days, std::optional<QDate> select
       if (self) self->tapped(day);
     });
     rowLayout_->addWidget(pill);
+    rebuilt.place(pill);
     pills_.append(pill);
   }
+  rebuilt.handBack(row_);
+  rebuilt.drop();
   if (moved || isVisible()) revealSelected();
 }
 

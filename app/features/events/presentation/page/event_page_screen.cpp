@@ -13,10 +13,10 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -280,13 +280,10 @@ void EventPageScreen::render() {
 void EventPageScreen::renderHeader(const EventSchedule& schedule) {
   headerOf_ = schedule;
   auto* layout = static_cast<QVBoxLayout*>(headerBox_->layout());
+  // The keyboard on the old header (the venue's map link) stays on the new header's link.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      for (QWidget* child : w->findChildren<QWidget*>()) child->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const Event& event = schedule.event;
@@ -316,7 +313,9 @@ void EventPageScreen::renderHeader(const EventSchedule& schedule) {
   layout->addSpacing(16);
   // Made after the page, the header's controls (the venue's map link) would come after the day.
   for (QWidget* part : headerBox_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (layout->indexOf(part) >= 0) takeTabChainPlace(part);
+    if (layout->indexOf(part) >= 0) rebuilt.place(part);
+  rebuilt.handBack(headerBox_);
+  rebuilt.drop();
 }
 
 void EventPageScreen::renderDay(const EventSchedule& schedule, const QList<ScheduleDay>& days,

@@ -23,11 +23,13 @@
 #include "app/features/home/domain/module_availability.h"
 
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 
 #include "foundation/testing/tab_walk.h"
 
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -90,6 +92,26 @@ TEST_F(EventPageTest, ATabPerDayTodayFirstAndATapMovesTheDay) {
   EXPECT_TRUE(page->expandedSlots().isEmpty()) << "a new day folds the choice slots";
   ASSERT_NE(page->dayView(foundation::DateTime::local(2026, 6, 12)), nullptr);
   EXPECT_TRUE(page->dayView(foundation::DateTime::local(2026, 6, 12))->isVisible());
+}
+
+// A day's tab chosen by keyboard builds the tabs again (the chosen one changes): the keyboard stays on the
+// new tab of that day, which a reader hears once, chosen, and no tab on its way out.
+TEST_F(EventPageTest, ADayChosenByKeyboardKeepsTheKeyboardOnItsTab) {
+  EventPageScreen* page = openConference();
+  QApplication::setActiveWindow(window_.get());
+  const QString key = u"event-day-tab-2026-06-12"_s;
+  QWidget* tab = find(key);
+  ASSERT_NE(tab, nullptr);
+  tab->setFocus(Qt::TabFocusReason);
+  const testing::FocusTrail trail;
+  QTest::keyClick(tab, Qt::Key_Space);
+  settle();
+  EXPECT_EQ(shownDayOf(page), 12);
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(foundation::testing::tabStopKey(focused), key);
+  EXPECT_EQ(focused, find(key)) << "the tab shown now, not the one on its way out";
+  EXPECT_TRUE(trail.allNamed() && trail.heard().size() <= 1)
+      << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
 }
 
 TEST_F(EventPageTest, ADragStepsToTheNeighbouringDayButNotPastTheEnds) {

@@ -3,6 +3,7 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/glass/glass_icon_button_group.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/features/events/application/key_event/active_key_event.h"
@@ -65,12 +66,11 @@ EventPageToolbar::EventPageToolbar(foundation::ProviderContainer& container, qin
 }
 
 void EventPageToolbar::rebuild() {
+  // The old buttons go later (one may be the one whose tap led here); the keyboard on one stays on the new
+  // button of the same name, or finds its home when that button is no longer offered.
+  RebuiltPart rebuilt({});
   while (QLayoutItem* item = row_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->setObjectName(QString());
-      w->deleteLater();
-    }
+    if (QWidget* w = item->widget()) rebuilt.add(w);
     delete item;
   }
   const EventsPageStrings t = EventsPageStrings::of(this);
@@ -115,6 +115,10 @@ void EventPageToolbar::rebuild() {
     });
     row_->addWidget(home);
   }
+  for (int i = 0; i < row_->count(); ++i)
+    if (QWidget* button = row_->itemAt(i)->widget()) rebuilt.place(button);
+  rebuilt.handBack(this);
+  rebuilt.drop();
 }
 
 void EventPageToolbar::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/events/domain/schedule/session_types.h"
 #include "app/features/events/presentation/day_view/schedule_marks.h"
@@ -103,21 +104,44 @@ void PublicEventSchedule::changeFills(int shown) {
   fill_->forward();
 }
 
+namespace {
+
+// Each widget of `layout` and of the row layouts in it (the day tabs' row), in their order.
+QList<QWidget*> widgetsOf(QLayout* layout) {
+  QList<QWidget*> out;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) out << w;
+    if (QLayout* row = item->layout()) out << widgetsOf(row);
+  }
+  return out;
+}
+
+}  // namespace
+
 void PublicEventSchedule::render() {
+  // The old programme goes later, its day tab's tap may be running; the keyboard on a day tab stays on the
+  // new tab of the same day.
+  RebuiltPart rebuilt({});
+  for (QWidget* w : widgetsOf(layout_)) rebuilt.add(w);
   while (QLayoutItem* item = layout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
     if (QLayout* l = item->layout()) {
-      while (QLayoutItem* inner = l->takeAt(0)) {
-        if (QWidget* w = inner->widget()) w->deleteLater();
-        delete inner;
-      }
+      while (QLayoutItem* inner = l->takeAt(0)) delete inner;
     }
     delete item;
   }
+  fillProgramme();
+  for (QWidget* w : widgetsOf(layout_)) rebuilt.place(w);
+  rebuilt.handBack(this);
+  rebuilt.drop();
+}
+
+void PublicEventSchedule::fillProgramme() {
   const EventsPublicStrings t = EventsPublicStrings::of(this);
   layout_->addWidget(publicEventSectionLabel(t.eventsPublicProgramme(), this));
+  // Known by its key only while it holds a programme.
+  setObjectName(days_.isEmpty() ? QString() : u"public-event-schedule"_s);
   if (days_.isEmpty()) {
-    setObjectName(QString());
     KitLabel* empty = publicEventLabel(
         t.eventsPublicProgrammeEmpty(), TextStyles::callout,
         [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
@@ -125,7 +149,6 @@ void PublicEventSchedule::render() {
     layout_->addWidget(empty);
     return;
   }
-  setObjectName(u"public-event-schedule"_s);
   int shown = 0;
   for (int i = 0; i < days_.size(); ++i) {
     if (selected_ && days_[i].day == *selected_) shown = i;

@@ -43,6 +43,8 @@ class PublicEventSchedule : public QWidget {
 
  private:
   void render();
+  // The programme's widgets put in the layout emptied by render().
+  void fillProgramme();
   void addDayTabs();
   QWidget* buildSessionCard(const PublicScheduleItem& item);
   // Starts the fills' change towards the day `shown`.

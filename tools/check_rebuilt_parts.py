@@ -66,23 +66,8 @@ BY_HAND = {
     ("app/features/auth/presentation/service_login/service_login_screen.cpp",
      "ServiceLoginScreen::apply"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/calendar/presentation/detail/event_detail_screen.cpp",
-     "EventDetailScreen::render"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/calendar/presentation/filter/calendar_color_sheet.cpp",
-     "CalendarColorBody::render"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/calendar/presentation/filter/calendar_filter_sheet.cpp",
-     "CalendarFilterBody::render"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/calendar/presentation/form_sheets/event_audience_sheet.cpp",
-     "AudienceSheetBody::renderSourceList"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
     ("app/features/calendar/presentation/form_sheets/event_sheet_body.cpp",
      "EventSheetBody::rebuild"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
-    ("app/features/calendar/presentation/sync/calendar_sync_screen.cpp",
-     "CalendarSyncScreen::render"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
     ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
      "EventCheckInScreen::clearContent"):

@@ -15,9 +15,9 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_shadow.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
-#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -307,13 +307,9 @@ void EventDetailScreen::render() {
     if (manage) addManageActions(page.layout, *event, occurrence);
     page.layout->addStretch(1);
   }
-  if (QWidget* old = area_->takeWidget()) {
-    old->hide();
-    old->deleteLater();
-  }
-  setScrollPageWidget(area_, page.page);
-  // Built again for each change of the event, the page would otherwise come after the window's last control.
-  takeTabChainPlace(page.page);
+  // Built again for each change of the event: the new page takes the old one's place in the Tab order and
+  // the keyboard on the old one (Register, a manage action) before that one goes.
+  replaceScrollPage(area_, page.page);
   area_->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/toggle_target.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -139,12 +140,9 @@ void CalendarColorBody::changeEvent(QEvent* event) {
 }
 
 void CalendarColorBody::render() {
-  if (content_) {
-    content_->hide();
-    content_->setObjectName(QString());
-    for (QWidget* w : content_->findChildren<QWidget*>()) w->setObjectName(QString());
-    content_->deleteLater();
-  }
+  // The swatches before go later (a swatch's own tap leads here); the keyboard on one stays on the new
+  // swatch of the same colour, given once the new ones stand.
+  RebuiltPart rebuilt({content_});
   auto* content = new QWidget(this);
   content_ = content;
   layout_->addWidget(content);
@@ -193,6 +191,9 @@ void CalendarColorBody::render() {
   auto* card = new HalvorenFormCard({reset}, content);
   card->setOnSheet(true);
   column->addWidget(card);
+  rebuilt.place(content);
+  rebuilt.handBack(content);
+  rebuilt.drop();
 }
 
 void CalendarColorBody::apply(std::optional<QString> color) {

@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/common/toggle_target.h"
@@ -287,6 +288,9 @@ void CalendarFilterBody::changeEvent(QEvent* event) {
 
 void CalendarFilterBody::render() {
   if (!ready_) return;
+  // The list before goes later (its own row's tap may have led here); the keyboard on a row stays on the
+  // new list's row of the same calendar.
+  RebuiltPart rebuilt({list_});
   const CalendarModuleStrings s = CalendarModuleStrings::of(this);
   const QList<Calendar>* all = calendars_.valueOrNull();
   const QList<Calendar> calendars = all ? *all : QList<Calendar>{};
@@ -330,15 +334,11 @@ void CalendarFilterBody::render() {
   page.layout->addStretch(1);
   setScrollPageWidget(area, page.page);
 
-  if (list_) {
-    list_->hide();
-    list_->setObjectName(QString());
-    for (QWidget* w : list_->findChildren<QWidget*>()) w->setObjectName(QString());
-    list_->deleteLater();
-  }
   list_ = area;
   layout_->addWidget(area, 1);
-  area->show();
+  rebuilt.place(area);
+  rebuilt.handBack(area);
+  rebuilt.drop();
 }
 
 // The matching calendars under their owners' captions: shared, ministries, groups.

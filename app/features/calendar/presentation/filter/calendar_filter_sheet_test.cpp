@@ -7,15 +7,19 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/calendar/application/calendar_show_all_controller.h"
 #include "app/features/calendar/application/calendars_controller.h"
 #include "app/features/calendar/presentation/filter/calendar_screen_testing.h"
 
+#include "foundation/testing/tab_walk.h"
 #include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,33 @@ TEST_F(CalendarFilterSheetTest, ARefusedChangeGoesBackWithAToastAndAnAcceptedOne
     EXPECT_EQ(calendar(1)->notificationsEnabled, c.remindersAfter) << c.tap << " accepted " << c.accepted;
     EXPECT_EQ(shownToast() == u"Couldn't change settings"_s, c.toast) << c.tap << " accepted " << c.accepted;
     EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), before + 1) << c.tap;
+  }
+}
+
+// A calendar's row and its bell pressed by keyboard build the list again: the keyboard stays on the control
+// of the same name, which a reader hears once, and no control on its way out.
+TEST_F(CalendarFilterSheetTest, TheKeyboardStaysOnTheControlThatChangedItsList) {
+  for (const QString& key : {u"calendar-row-1"_s, u"calendar-bell-1"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    serveCalendars({{.id = 1, .name = "Worship"}, {.id = 2, .name = "Youth"}});
+    serveSettings(1, true);
+    startCalendar();
+    openBody();
+    QWidget* control = find(key);
+    ASSERT_NE(control, nullptr);
+    QApplication::setActiveWindow(control->window());
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasFocus());
+    const int before = hitsOf(u"PATCH /api/v1/calendars/1/settings"_s);
+    const testing::FocusTrail trail;
+    QTest::keyClick(control, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), before + 1);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(foundation::testing::tabStopKey(focused), key);
+    EXPECT_EQ(focused, find(key)) << "the control shown now, not the one on its way out";
+    EXPECT_TRUE(trail.allNamed() && trail.heard().size() <= 1)
+        << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
   }
 }
 

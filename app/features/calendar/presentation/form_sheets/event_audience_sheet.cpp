@@ -1,5 +1,6 @@
 #include "app/features/calendar/presentation/form_sheets/event_audience_sheet.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
@@ -240,12 +241,9 @@ class AudienceSheetBody : public QWidget {
       rows->addWidget(row);
     }
     rows->addStretch(1);
-    if (QWidget* old = list_->takeWidget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    setScrollPageWidget(list_, page);
-    const int wanted = std::min(kListMaxHeight, page->sizeHint().height());
+    // A source's tick builds the list again from inside its own tap: the keyboard stays on that source's row.
+    replaceScrollPage(list_, page);
+    const int wanted = std::min(kListMaxHeight, list_->widget()->sizeHint().height());
     list_->setFixedHeight(std::max(wanted, kListAreaMinHeight - 90));
   }
 

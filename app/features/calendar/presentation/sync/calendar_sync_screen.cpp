@@ -10,6 +10,7 @@
 #include "app/core/ui/common/kit_glyph.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
@@ -349,11 +350,8 @@ void CalendarSyncScreen::render() {
     if (!subscriptions.isEmpty()) addRevokeAll(page.layout);
     page.layout->addStretch(1);
   }
-  if (QWidget* old = area_->takeWidget()) {
-    old->hide();
-    old->deleteLater();
-  }
-  setScrollPageWidget(area_, page.page);
+  // A feed's Subscribe builds the page again from inside its own tap: the keyboard stays on that feed's row.
+  replaceScrollPage(area_, page.page);
   area_->verticalScrollBar()->setValue(scrolled);
 }
 

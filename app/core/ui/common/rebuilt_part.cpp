@@ -8,6 +8,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -151,6 +152,21 @@ void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn) 
   root->setProperty(kAwaitedKey, key.isEmpty() ? QVariant() : QVariant(key));
   const QString holder = key.isEmpty() || holds(root, waitingOn) ? QString() : keyOf(waitingOn);
   root->setProperty(kWaitingOn, holder.isEmpty() ? QVariant() : QVariant(holder));
+}
+
+void replacePart(QWidget* old, QWidget* fresh) {
+  if (!old || !fresh || old == fresh) return;
+  RebuiltPart rebuilt({old});
+  QWidget* parent = old->parentWidget();
+  if (QLayout* layout = parent ? parent->layout() : nullptr) {
+    delete layout->replaceWidget(old, fresh);
+  } else {
+    fresh->setParent(parent);
+    fresh->setGeometry(old->geometry());
+  }
+  rebuilt.place(fresh);
+  rebuilt.handBack(fresh);
+  rebuilt.drop();
 }
 
 namespace {

@@ -85,6 +85,16 @@ class RebuiltPart {
 
 void awaitKeyboard(QWidget* root, const QString& key, const QWidget* waitingOn = nullptr);
 
+// Puts `fresh` in the place of `old` in their parent's layout, as a RebuiltPart of the one part: the keyboard
+// on `old` goes to the control of the same name in `fresh` (or its home) before `old` hides, `old` is deleted
+// later and `fresh` takes its place in the Tab order. A banner built again with a new message:
+//
+//   auto* fresh = new NetworkErrorBanner(message, retry);
+//   fresh->setObjectName(u"phone-entry-banner"_s);
+//   replacePart(banner_, fresh);
+//   banner_ = fresh;
+void replacePart(QWidget* old, QWidget* fresh);
+
 // Makes `page` the page of `area` in the place of its page before, which goes (deleted later), keeping the
 // keyboard on the control of the same name and the page unfilled. The pages stand in a holder of the area's
 // (its widget()), made at the first call: an area's pages all come this way. A page that reads as the one

@@ -166,6 +166,28 @@ TEST_F(RebuiltPartTest, ANamesakeBuiltDisabledTakesTheKeyboardBackOnceBuiltEnabl
   }
 }
 
+// A part put in another's place (a banner with a new message): the keyboard on the old one goes straight to
+// its namesake in the new one, which stands where the old one stood, in the layout and in the Tab order.
+TEST_F(RebuiltPartTest, APartReplacedInItsLayoutHandsTheKeyboardToItsNamesake) {
+  part_->findChild<QWidget*>(QStringLiteral("second"))->setFocus(Qt::TabFocusReason);
+  trail_.clear();
+  const QPointer<QWidget> old = part_;
+  part_ = makePart({QStringLiteral("first"), QStringLiteral("second")});
+  replacePart(old, part_);
+  EXPECT_EQ(trail_, QStringList{QStringLiteral("second")}) << "what took the keyboard";
+  EXPECT_TRUE(part_->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(hostLayout_->indexOf(part_), 0);
+  ASSERT_FALSE(old.isNull()) << "deleted while a handler inside it may still run";
+  EXPECT_TRUE(old->isHidden());
+  deleteLeft();
+  EXPECT_TRUE(old.isNull());
+  before_->setFocus(Qt::TabFocusReason);
+  QWidget* next = before_->nextInFocusChain();
+  while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->objectName(), QStringLiteral("first")) << "Tab from the control before the part";
+}
+
 // A part that is one button: the keyboard on it goes to the new button of its name.
 TEST_F(RebuiltPartTest, APartThatIsItselfTheFocusedControlHandsTheKeyboardToItsNamesake) {
   auto* lone = new QPushButton(QStringLiteral("Sync"), host_);

@@ -57,15 +57,6 @@ KIT = {
 # (path, function) -> why it still builds its part by hand: the few that keep the keyboard in a way of their own,
 # and those made before the kit's way, to move to it.
 BY_HAND = {
-    ("app/features/auth/presentation/otp/otp_screen.cpp",
-     "OtpScreen::apply"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/auth/presentation/phone/phone_entry_screen.cpp",
-     "PhoneEntryScreen::apply"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/auth/presentation/service_login/service_login_screen.cpp",
-     "ServiceLoginScreen::apply"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/calendar/presentation/form_sheets/event_sheet_body.cpp",
      "EventSheetBody::rebuild"):
         "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",

@@ -9,6 +9,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/otp_field.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
@@ -157,11 +158,10 @@ void OtpScreen::apply(const OtpEntryState& state) {
     auto* fresh = new NetworkErrorBanner(state.networkErrorMessage.value_or(l10n.signInOtpNetwork()),
                                          l10n.signInRetry());
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
+    fresh->setObjectName(u"otp-banner"_s);
+    // A Retry pressed by keyboard that fails again keeps the keyboard on the new banner's Retry.
+    replacePart(banner_, fresh);
     banner_ = fresh;
-    banner_->setObjectName(u"otp-banner"_s);
   }
   banner_->setVisible(state.networkError);
   submit_->setLoading(state.isSubmitting);

@@ -8,6 +8,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/cards/documents_card.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/phone_field.h"
@@ -140,11 +141,9 @@ void PhoneEntryScreen::apply(const PhoneEntryState& state) {
                                          l10n.signInRetry());
     fresh->setObjectName(u"phone-entry-banner"_s);
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
-    banner_->deleteLater();
-    banner_->setObjectName(QString());
+    // A Retry pressed by keyboard that fails again keeps the keyboard on the new banner's Retry.
+    replacePart(banner_, fresh);
     banner_ = fresh;
-    banner_->show();
   }
   submit_->setLoading(state.isSubmitting);
   refreshSubmitEnabled();

@@ -6,6 +6,7 @@
 #include "app/core/ui/banners/network_error_banner.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
@@ -96,11 +97,10 @@ void ServiceLoginScreen::apply(const ServiceLoginState& state) {
     auto* fresh = new NetworkErrorBanner(state.networkErrorMessage.value_or(l10n.signInNetworkError()),
                                          l10n.signInRetry());
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
-    banner_->setObjectName(QString());
-    banner_->deleteLater();
+    fresh->setObjectName(u"service-login-banner"_s);
+    // A Retry pressed by keyboard that fails again keeps the keyboard on the new banner's Retry.
+    replacePart(banner_, fresh);
     banner_ = fresh;
-    banner_->setObjectName(u"service-login-banner"_s);
   }
   banner_->setVisible(state.networkError);
   submit_->setLoading(state.isSubmitting);

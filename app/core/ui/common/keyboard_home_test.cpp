@@ -319,6 +319,14 @@ TEST_F(KeyboardHomeTest, AScrollPageBuiltAgainTheSameKeepsTheOneShownAndItsKeybo
   EXPECT_EQ(focused(), QStringLiteral("russian"));
   EXPECT_EQ(given, 1) << "times the keyboard moved";
   EXPECT_EQ(heard.take(), QStringList{QStringLiteral("russian")}) << "what the reader was told of";
+
+  // A screen that keeps pointers into the page it built has it put in all the same, the keyboard with it.
+  const QPointer<QWidget> fresh = makePart(28);
+  EXPECT_TRUE(replaceScrollPage(area, fresh, SamePage::replaced)) << "the same page, for a screen keeping it";
+  settle();
+  ASSERT_FALSE(fresh.isNull());
+  EXPECT_TRUE(fresh->isAncestorOf(QApplication::focusWidget())) << "the keyboard is on the page put in";
+  EXPECT_EQ(focused(), QStringLiteral("russian"));
 }
 
 // A control given the keyboard as its part goes — a list's tile given it back as the item beside it closes,

@@ -196,7 +196,7 @@ QString readingOf(const QWidget* page) {
 
 }  // namespace
 
-bool replaceScrollPage(QScrollArea* area, QWidget* page) {
+bool replaceScrollPage(QScrollArea* area, QWidget* page, SamePage same) {
   if (!area || !page) return false;
   // The area's own page holds the pages given to it, one at a time: a page the area took in itself would be
   // hidden as it is taken (QScrollArea::setWidget), and the one it replaced deleted at once, each handing the
@@ -217,7 +217,7 @@ bool replaceScrollPage(QScrollArea* area, QWidget* page) {
   // A page that reads as the one it would replace stays out: put in, it would give the keyboard to its
   // control of the same name, which the reader is told of again, and a page built again soon after (a second
   // answer that changed nothing shown) would be gone by the time the reader asks that control's name.
-  if (old.size() == 1 && readingOf(old.first()) == readingOf(page)) {
+  if (same == SamePage::kept && old.size() == 1 && readingOf(old.first()) == readingOf(page)) {
     page->deleteLater();
     return false;
   }

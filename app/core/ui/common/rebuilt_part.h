@@ -99,8 +99,10 @@ void replacePart(QWidget* old, QWidget* fresh);
 // keyboard on the control of the same name and the page unfilled. The pages stand in a holder of the area's
 // (its widget()), made at the first call: an area's pages all come this way. A page that reads as the one
 // before (the same widgets, names, texts and states) is not put in but deleted later, the page before and the
-// keyboard on it staying: false then, and the caller keeps no pointer into `page`.
-bool replaceScrollPage(QScrollArea* area, QWidget* page);
+// keyboard on it staying: false then, and the caller keeps no pointer into `page`. A screen that keeps its
+// controls in members (pointers into the page it builds) passes SamePage::replaced: its page always goes in.
+enum class SamePage { kept, replaced };
+bool replaceScrollPage(QScrollArea* area, QWidget* page, SamePage same = SamePage::kept);
 
 // A part on its way out — the old part of one built again, a page that left the stack and still shows while
 // the next one comes in or while it slides away — never takes the keyboard again: a reader would announce a

@@ -1,5 +1,6 @@
 #include "app/features/calendar/presentation/form_sheets/event_sheet_body.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/overlay/modal_route.h"
 
@@ -30,13 +31,11 @@ void EventSheetBody::rebuild(const std::function<void(QVBoxLayout*)>& fill) {
   ScrollPage page = makeScrollColumn({.margins = kColumnMargins, .spacing = 0});
   fill(page.layout);
   page.layout->addStretch(1);
-  // A rebuild runs inside a row's own tap: the old page goes only after that tap has returned.
-  if (QWidget* old = area_->takeWidget()) {
-    old->hide();
-    old->deleteLater();
-  }
+  // A rebuild runs inside a row's own tap: the old page goes only after that tap has returned, and the
+  // keyboard on that row stays on the new row of the same name. The sheets keep pointers into the pages they
+  // fill: each always goes in.
   page_ = page.page;
-  setScrollPageWidget(area_, page_);
+  replaceScrollPage(area_, page_, SamePage::replaced);
   area_->verticalScrollBar()->setValue(scrolled);
   contentResized();
 }

@@ -63,9 +63,6 @@ BY_HAND = {
     ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
      "EventCheckInScreen::hideBarActions"):
         "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/giving/presentation/donation_sheet_body.cpp",
-     "DonationSheetBody::showPage"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
     ("app/features/home/presentation/home_shell_screen.cpp",
      "HomeShellScreen::handOverKeyboard"):
         "hands that kept keyboard to the next section's control of the same name once it has shown",

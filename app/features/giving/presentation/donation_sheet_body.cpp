@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -442,14 +443,12 @@ void DonationSheetBody::addActions(QVBoxLayout* layout, QWidget* page) {
 
 void DonationSheetBody::showPage(QWidget* page, int scrolled) {
   QPointer<DonationSheetBody> self(this);
-  // A pill's tap rebuilds from inside the pill: the old page goes on a later turn.
-  if (QWidget* old = takeWidget()) {
-    old->hide();
-    old->deleteLater();
-    retired_.append(old);
-  }
+  // A pill's tap rebuilds from inside the pill: the old page goes on a later turn, and the keyboard on that
+  // pill stays on the new page's pill. The old page is kept track of, to go before the members if the body
+  // goes first. The body keeps pointers into its page: it always goes in.
+  if (page_) retired_.append(page_);
   retired_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
-  setScrollPageWidget(this, page);
+  replaceScrollPage(this, page, SamePage::replaced);
   page_ = page;
   updateGeometry();
   // The new page keeps the place the giver scrolled to, once it is laid out.

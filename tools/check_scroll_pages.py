@@ -35,8 +35,6 @@ KIT = {
 # filling off right after.
 _AGAIN = "builds its page again by hand (check_rebuilt_parts.py); moves to replaceScrollPage with it"
 BY_HAND = {
-    ("app/features/songs/presentation/detail/song_settings_sheet.cpp", "SongSettingsSheet::changeEvent"): _AGAIN,
-    ("app/features/songs/presentation/set_screen/song_set_screen.cpp", "SongSetScreen::rebuildList"): _AGAIN,
 }
 
 SET_WIDGET_RE = re.compile(r"(?<![\w])setWidget\s*\(")

@@ -70,7 +70,7 @@ class CheckScrollPagesTest(unittest.TestCase):
         self.assertGreater(count, 1000)
 
     def test_the_functions_left_by_hand_are_a_held_number(self):
-        assert_listed_exceptions(self, "BY_HAND", check_scroll_pages.BY_HAND, 2)
+        assert_listed_exceptions(self, "BY_HAND", check_scroll_pages.BY_HAND, 0)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/halvoren_switch.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -129,7 +130,7 @@ SongSettingsSheet::SongSettingsSheet(SongSettingsSheetInputs inputs, QWidget* pa
   scroll_->viewport()->setAutoFillBackground(false);
   builtFor_ = locale();
   content_ = buildContent();
-  setScrollPageWidget(scroll_, content_);
+  replaceScrollPage(scroll_, content_, SamePage::replaced);
   column->addWidget(scroll_);
   refresh();
 }
@@ -140,9 +141,8 @@ void SongSettingsSheet::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange && locale() != builtFor_) {
     builtFor_ = locale();
     content_ = buildContent();
-    scroll_->setWidget(content_);
-    // The sheet's surface shows through, as on every other sheet.
-    content_->setAutoFillBackground(false);
+    // The sheet keeps pointers into its page: it always goes in, the keyboard on its namesake.
+    replaceScrollPage(scroll_, content_, SamePage::replaced);
     refresh();
   }
 }

@@ -1,5 +1,6 @@
 #include "app/features/songs/presentation/set_screen/song_set_screen.h"
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/songs/application/sets/song_set_failure_text.h"
 #include "app/features/songs/application/sets/song_sets_providers.h"
 #include "app/features/songs/data/song_api_error.h"
@@ -299,9 +300,10 @@ void SongSetScreen::rebuildList() {
   column->addWidget(buildFooter(set, !entries.isEmpty()));
   column->addStretch(1);
 
-  list_->setWidget(content);
+  // The old list goes later (a row's own tap may have led here), the keyboard on one of its rows staying on
+  // the new row of the same song; the screen keeps pointers into the list, which always goes in.
+  replaceScrollPage(list_, content, SamePage::replaced);
   listContent_ = content;
-  content->setAutoFillBackground(false);
   if (list_->verticalScrollBar()) list_->verticalScrollBar()->setValue(scrollY);
 }
 

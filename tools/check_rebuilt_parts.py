@@ -57,12 +57,6 @@ KIT = {
 # (path, function) -> why it still builds its part by hand: the few that keep the keyboard in a way of their own,
 # and those made before the kit's way, to move to it.
 BY_HAND = {
-    ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
-     "EventCheckInScreen::clearContent"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
-    ("app/features/events/presentation/checkin/event_check_in_screen.cpp",
-     "EventCheckInScreen::hideBarActions"):
-        "builds its part again by hand, clearing the old part's names, made before RebuiltPart; still to move to it",
     ("app/features/home/presentation/home_shell_screen.cpp",
      "HomeShellScreen::handOverKeyboard"):
         "hands that kept keyboard to the next section's control of the same name once it has shown",

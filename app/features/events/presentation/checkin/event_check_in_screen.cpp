@@ -242,9 +242,7 @@ void EventCheckInScreen::showBarActions(bool canSwitch) {
 void EventCheckInScreen::hideBarActions() {
   if (!barActions_) return;
   barActions_ = false;
-  for (const QString& key : {u"event-checkin-manual-open"_s, u"event-checkin-scope-switch"_s}) {
-    if (auto* w = bar_->findChild<QWidget*>(key)) w->setObjectName(QString());
-  }
+  // The bar lets each button go as the kit builds a part again: nameless at once, the keyboard on it homed.
   bar_->topBar()->setEndIconButton(nullptr);
   bar_->topBar()->setTrailing(nullptr);
 }
@@ -252,12 +250,19 @@ void EventCheckInScreen::hideBarActions() {
 void EventCheckInScreen::clearContent() {
   picker_ = nullptr;
   hideBarActions();
-  if (content_) {
-    content_->hide();
-    content_->setObjectName(QString());
-    content_->deleteLater();
-    content_ = nullptr;
-  }
+  // The content before stays, nameless, until the next one stands, so that the keyboard on it goes straight
+  // to the new content's control of the same name (the picker's Start, a message's button).
+  leavingContent_.reset();
+  if (content_) leavingContent_.emplace({content_});
+  content_ = nullptr;
+}
+
+void EventCheckInScreen::showContent() {
+  RebuiltPart& rebuilt =
+      leavingContent_ ? *leavingContent_ : leavingContent_.emplace(std::initializer_list<QWidget*>{});
+  rebuilt.place(content_);
+  rebuilt.handBack(content_);
+  leavingContent_.reset();
 }
 
 void EventCheckInScreen::showLoading() {
@@ -269,7 +274,7 @@ void EventCheckInScreen::showLoading() {
   auto* spinner = new Spinner(content_);
   spinner->setObjectName(u"event-checkin-loading"_s);
   column->addWidget(spinner, 0, Qt::AlignCenter);
-  content_->show();
+  showContent();
 }
 
 void EventCheckInScreen::showMessage(char32_t icon, const QString& text) {
@@ -278,7 +283,7 @@ void EventCheckInScreen::showMessage(char32_t icon, const QString& text) {
   mode_ = Mode::message;
   modeKey_ = text;
   content_ = checkInMessage(icon, text, /*fillsArea=*/true, host_);
-  content_->show();
+  showContent();
 }
 
 void EventCheckInScreen::showPicker(const EventCheckInContext& context) {
@@ -296,7 +301,7 @@ void EventCheckInScreen::showPicker(const EventCheckInContext& context) {
                                         }},
                                    host_);
   content_ = picker_;
-  content_->show();
+  showContent();
 }
 
 void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
@@ -324,7 +329,7 @@ void EventCheckInScreen::showDesk(const EventCheckInContext& context) {
   column->addWidget(
       checkInMessage(CheckInGlyphs::deviceMobile, t.checkInUseMobileApp(), /*fillsArea=*/false, content_));
   column->addStretch(1);
-  content_->show();
+  showContent();
 }
 
 void EventCheckInScreen::renderOverlay() {

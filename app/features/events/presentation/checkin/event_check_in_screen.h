@@ -13,6 +13,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/features/events/application/checkin/check_in_attempt.h"
 #include "app/features/events/domain/checkin/event_check_in_context.h"
 #include "app/features/events/domain/event_schedule.h"
@@ -61,7 +62,10 @@ class EventCheckInScreen : public QWidget {
   void showMessage(char32_t icon, const QString& text);
   void showPicker(const EventCheckInContext& context);
   void showDesk(const EventCheckInContext& context);
+  // The content before leaves (clearContent) until the next one stands (showContent), which takes the keyboard
+  // on it by name.
   void clearContent();
+  void showContent();
   void showBarActions(bool canSwitch);
   void hideBarActions();
   void renderPanel();
@@ -83,6 +87,7 @@ class EventCheckInScreen : public QWidget {
   HalvorenAppBar* bar_;
   QWidget* host_;
   QWidget* content_ = nullptr;
+  std::optional<RebuiltPart> leavingContent_;
   QWidget* panel_ = nullptr;
   QWidget* overlay_ = nullptr;
   CheckInScopePicker* picker_ = nullptr;

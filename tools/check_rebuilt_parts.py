@@ -64,9 +64,6 @@ BY_HAND = {
      "SlotHost::setContent"):
         "the shell's section slot keeps the keyboard, out of sight, on the section that leaves until the next "
         "section has shown, which no rebuilt part can hold meanwhile",
-    ("app/features/songs/presentation/set_sheets/add_songs/add_songs_selected_chips.cpp",
-     "AddSongsSelectedChips::setSelection"):
-        "builds its scroll area's page again by hand, made before replaceScrollPage; still to move to it",
 }
 
 SIGNATURES = (

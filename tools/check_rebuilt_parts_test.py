@@ -98,7 +98,7 @@ class CheckRebuiltPartsTest(unittest.TestCase):
         self.assertGreater(count, 1000)
 
     def test_the_functions_left_by_hand_are_a_held_number(self):
-        assert_listed_exceptions(self, "BY_HAND", check_rebuilt_parts.BY_HAND, 3)
+        assert_listed_exceptions(self, "BY_HAND", check_rebuilt_parts.BY_HAND, 2)
 
 
 if __name__ == "__main__":

@@ -30,12 +30,9 @@ KIT = {
     "app/core/ui/common/scroll_page.cpp": "setScrollPageWidget itself",
 }
 
-# (path, function) -> why it still hands its page over by hand. Each builds its page again after the
-# constructor, listed in check_rebuilt_parts.py until it moves to replaceScrollPage, and turns the page's
-# filling off right after.
-_AGAIN = "builds its page again by hand (check_rebuilt_parts.py); moves to replaceScrollPage with it"
-BY_HAND = {
-}
+# (path, function) -> why it still hands its page over by hand. None does: a page built again goes through
+# replaceScrollPage, a page set once through setScrollPageWidget.
+BY_HAND = {}
 
 SET_WIDGET_RE = re.compile(r"(?<![\w])setWidget\s*\(")
 

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/l10n/songs_set_sheets_strings.h"
@@ -99,8 +100,12 @@ void AddSongsSelectedChips::setSelection(const QList<Song>& selection) {
   }
   strip->adjustSize();
   strip->setFixedHeight(kHeight);
-  if (QWidget* old = takeWidget()) old->deleteLater();
-  setScrollPageWidget(this, strip);
+  // A chip's own tap removes its song and builds the strip again: the old strip goes later, and the keyboard
+  // on a chip goes to its home, or stays on the chip of the same song.
+  replaceScrollPage(this, strip);
+  // As wide as its chips (wider than the area when they are many, to scroll sideways): the area does not
+  // size its page.
+  widget()->adjustSize();
   horizontalScrollBar()->setValue(scrolled);
 }
 

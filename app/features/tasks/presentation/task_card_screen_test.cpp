@@ -588,7 +588,8 @@ TEST_F(TaskCardScreenTest, TheKeyboardStaysOnItsControlAsTheTaskComesAgain) {
     ASSERT_TRUE(control->hasFocus());
     const testing::FocusTrail trail;
     TaskDetail again = *data_.detail;
-    again.title += u" (edited)"_s;
+    // Each round a task that differs from the one shown: the same task given again builds nothing.
+    again.title += u" (edited for "_s + key + u")"_s;
     detail.add(again);
     foundation::testing::settleUi();
     QWidget* focused = QApplication::focusWidget();

@@ -10,6 +10,10 @@
 // A mouse button a test pressed and never released stays held for the whole process (the application keeps
 // the buttons down, and every later click of another test arrives with it held): the button is let go after
 // the test, and the binary fails at its end naming the test, so that tests pass alike alone and together.
+//
+// The default locale a test sets (QLocale::setDefault, as the client's language switch does) is put back after
+// it: a widget made later takes it, and then no locale change comes when it joins a window of that locale, so
+// the next test would walk another path than it does alone.
 #include "foundation/async/microtask.h"
 #include "foundation/async/microtask_queue.h"
 #include "foundation/testing/run_async.h"
@@ -18,6 +22,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
 #include <QtCore/QTemporaryFile>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -57,11 +62,15 @@ class SettleAfterEachTest final : public ::testing::EmptyTestEventListener {
   // Called after the fixture's destructor.
   void OnTestEnd(const ::testing::TestInfo& info) override {
     releaseHeldButtons(info);
+    if (QLocale() != startLocale_) QLocale::setDefault(startLocale_);
     do {
       halvoren::foundation::testing::settleUi();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (halvoren::foundation::hasPendingMicrotasks());
   }
+
+ private:
+  const QLocale startLocale_;
 };
 
 // The one screen of every test, whatever the machine or the desktop the binary is started from: the offscreen

@@ -155,6 +155,11 @@ TEST_F(StartUpTest, WithoutStoredTokensTheSessionStartsSignedOutAndNothingIsReso
   auto scope = startOnSystemClock();
   auto& container = *scope->container;
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  // A signed-out start still checks that its database can be used, on the database's thread: the bootstrap
+  // resolves that much, and asks the server nothing.
+  EXPECT_TRUE(foundation::testing::spinUntil(
+      [&] { return container.read(authBootstrapControllerProvider) != BootstrapStatus::resolving; }, 10s))
+      << "the signed-out start's check of its database never ended";
   EXPECT_EQ(container.read(authBootstrapControllerProvider), BootstrapStatus::idle);
   EXPECT_TRUE(bootCrumbs(*scope).isEmpty()) << bootCrumbs(*scope).value(0).message.toStdString();
   EXPECT_EQ(container.read(appVersionProvider), (AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}));
@@ -188,8 +193,10 @@ TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver)
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::AuthSessionResolving);
   EXPECT_EQ(container.read(authBootstrapControllerProvider), BootstrapStatus::resolving);
   EXPECT_FALSE(hasCrumbStartingWith(*scope, QStringLiteral("boot resolve")));
-  // The bootstrap asks the server through the API client, with the client identity headers.
-  ASSERT_FALSE(transport->requests().isEmpty());
+  // The bootstrap asks the server through the API client, with the client identity headers, once its
+  // database has answered that it can be used (on the database's own thread, so not always by the handover).
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return !transport->requests().isEmpty(); }, 10s))
+      << "the bootstrap never asked the server";
   EXPECT_EQ(transport->requests().first().url.path(), QStringLiteral("/api/v1/workspaces"));
   quit(scope);
 }

@@ -10,6 +10,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/local_data_notice.h"
+#include "app/core/ui/common/kit_text_button.h"
 #include "app/features/chat/data/outbox_message.h"
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/splash/splash_screen.h"
@@ -342,11 +343,12 @@ TEST(StartUpLocalDataTest, ADatabaseThatCannotBeUsedNowIsSaidForWhatItIsAndRetry
     }
 
     tc.release();
-    auto* retry = splash.findChild<QWidget*>(u"splash-retry"_s);
+    auto* retry = splash.findChild<KitTextButton*>(u"splash-retry"_s);
     ASSERT_NE(retry, nullptr);
-    // A hand's press: down, held, up.
+    // A hand's press: down, held while the button shows itself pressed and the screen takes its turn, up.
     QTest::mousePress(retry, Qt::LeftButton, {}, retry->rect().center());
-    QTest::qWait(150);
+    ASSERT_TRUE(spinUntil([&] { return retry->isPressedDown(); }, 5s)) << "Retry never showed itself pressed";
+    foundation::testing::settleUi();
     QTest::mouseRelease(retry, Qt::LeftButton, {}, retry->rect().center());
     foundation::ProviderContainer* c = &client.container();
     if (tc.signedOut) {

@@ -192,13 +192,7 @@ void ChatOutboxBridge::confirmArrivedBubbles(QList<ChatMessage>& page, std::opti
           return words && !m.id && m.status == MessageDeliveryStatus::sending && words->text == text->text;
         });
     if (pending == outboxBubbles_.rend()) continue;
-    pending->id = arrived.id;
-    pending->sentAt = arrived.sentAt;
-    pending->discussionRootMessageId = arrived.discussionRootMessageId;
-    pending->commentCount = arrived.commentCount;
-    pending->recentCommenters = arrived.recentCommenters;
-    pending->readCount = arrived.readCount;
-    pending->status = readMarker_.confirmedStatus(arrived);
+    takeServerCopy(*pending, arrived);
     page.removeAt(i);
   }
 }
@@ -493,13 +487,7 @@ void ChatOutboxBridge::applySent(const OutboxMessageSent& event) {
     return;
   }
   if (std::holds_alternative<TextContent>(bubble->content)) {
-    bubble->id = server.id;
-    bubble->sentAt = server.sentAt;
-    bubble->discussionRootMessageId = server.discussionRootMessageId;
-    bubble->commentCount = server.commentCount;
-    bubble->recentCommenters = server.recentCommenters;
-    bubble->readCount = server.readCount;
-    bubble->status = readMarker_.confirmedStatus(server);
+    takeServerCopy(*bubble, server);
   } else {
     ChatMessage confirmed;
     confirmed.id = server.id;
@@ -520,6 +508,16 @@ void ChatOutboxBridge::applySent(const OutboxMessageSent& event) {
     *bubble = host_.stripRootQuotes({confirmed}).first();
   }
   host_.write(std::move(next));
+}
+
+void ChatOutboxBridge::takeServerCopy(ChatMessage& bubble, const ChatMessage& server) const {
+  bubble.id = server.id;
+  bubble.sentAt = server.sentAt;
+  bubble.discussionRootMessageId = server.discussionRootMessageId;
+  bubble.commentCount = server.commentCount;
+  bubble.recentCommenters = server.recentCommenters;
+  bubble.readCount = server.readCount;
+  bubble.status = readMarker_.confirmedStatus(server);
 }
 
 void ChatOutboxBridge::applyFailed(const OutboxMessageFailed& event) {

@@ -92,6 +92,8 @@ class ChatOutboxBridge {
   void applyFailed(const OutboxMessageFailed& event);
   void applyAborted(const OutboxSendAborted& event);
   void confirmSharedContact(const QString& localId, const ChatMessage& server);
+  // A pending text bubble takes the server's copy of it in place: its id, time, thread and confirmed status.
+  void takeServerCopy(ChatMessage& bubble, const ChatMessage& server) const;
   bool answersThisView(const ChatMessage& message) const;
 
   ChatViewHost& host_;

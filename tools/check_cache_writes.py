@@ -16,8 +16,10 @@ on disk for the next member. The rules, over the data access objects of the tabl
   its name) takes a `WriteTicket`; the writes that store no server answer are in UNGATED with the reason;
 - the definition of a write that takes a ticket runs through `runFor(`, never a plain `run(`;
 - a product function outside the data access objects (app/core/storage/db/daos/) that calls one of their
-  `…Sync` writes inside its own closure calls `runFor(` too (the closure is the write); a function that is
-  itself handed the connection runs inside its caller's closure, which is the one asked. The key-value
+  `…Sync` writes inside its own closure (a lambda taking the connection) runs that closure through `runFor(`,
+  whether it is written in the call or named before it: each closure is followed on its own, so one closure
+  that goes through runFor does not let a second one of the same function through plain run(); a function
+  that is itself handed the connection runs inside its caller's closure, which is the one asked. The key-value
   table's `…Sync` writes are left to its callers (most keys are the member's settings; a value a server
   answered is written with KvDao::setStringFor), and so are removals, which cannot put a row back. The
   functions that still write around the gate are in BY_HAND. A `…Sync` write named in UNGATED (the member's
@@ -146,9 +148,12 @@ KV_UNGATED_SYNC_RE = re.compile(r"(?:\.|->)\s*(setStringSync|applyManySync)\s*\(
 BY_HAND = {
 }
 
+# A closure: a lambda handed the connection, up to its opening brace (its parameters are group 1).
+CLOSURE_RE = re.compile(r"\[[^\[\]]*\]\s*\(([^()]*)\)\s*(?:mutable\s*)?(?:->\s*[^{;]*?)?\{")
+# A call that runs a closure on the database's worker, the way it goes in group 1.
+DISPATCH_RE = re.compile(r"(?:\.|->)\s*(run|runFor)\s*\(")
 TASK_RE = re.compile(r"QCoro::Task<[^;{]*?>\s+(\w+)\s*\(([^;{]*?)\)\s*(?:const\s*)?(?:override\s*)?;")
 SYNC_RE = re.compile(r"\b(\w+Sync)\s*\(\s*foundation::SqlConnection\s*&")
-CALL_RE = r"(?:\.|->)\s*({})\s*\("
 PLAIN_RUN_RE = re.compile(r"(?:\.|->)\s*run\s*\(")
 RUN_FOR_RE = re.compile(r"\brunFor\s*\(")
 
@@ -190,6 +195,74 @@ def call_arguments(code, open_paren):
     return code[open_paren + 1:]
 
 
+def closing_brace(code, open_brace):
+    """The offset of the brace that closes the one at `open_brace`."""
+    depth = 0
+    for i in range(open_brace, len(code)):
+        depth += {"{": 1, "}": -1}.get(code[i], 0)
+        if depth == 0:
+            return i
+    return len(code)
+
+
+def closures(body):
+    """(start, end, how it runs) of each closure written in a function's body: `runFor` when every call that
+    runs it goes through runFor, `run` when one goes through plain run(), None when nothing of the body runs it
+    (it is handed on). A closure is run by the call it is written in, by the calls handed its name, and by
+    the closures that call it by its name."""
+    found = []
+    for m in CLOSURE_RE.finditer(body):
+        if "SqlConnection" not in m.group(1):
+            continue
+        named = re.search(r"(\w+)\s*=\s*$", body[:m.start()])
+        found.append([m.start(), closing_brace(body, m.end() - 1), named.group(1) if named else None, set()])
+    for call in DISPATCH_RE.finditer(body):
+        paren = call.end() - 1
+        arguments = call_arguments(body, paren)
+        inside = [c for c in found if paren < c[0] <= paren + len(arguments)]
+        if inside:
+            for c in inside:
+                c[3].add(call.group(1))
+            continue
+        handed = re.search(r"(\w+)\s*$", arguments)
+        named = [c for c in found if handed and c[2] == handed.group(1) and c[0] < call.start()]
+        if named:
+            named[-1][3].add(call.group(1))
+    # A closure called by its name inside another closure runs the way that one does.
+    for _ in found:
+        for inner in found:
+            if inner[2] is None:
+                continue
+            for outer in found:
+                if outer is not inner and re.search(rf"\b{inner[2]}\s*\(", body[outer[0]:outer[1]]):
+                    inner[3] |= outer[3]
+    return [(start, end, None if not ways else "run" if "run" in ways else "runFor")
+            for start, end, _, ways in found]
+
+
+def closure_at(body, spans, offset):
+    """How the innermost closure holding `offset` runs, with its start; (None, None) outside every closure."""
+    holding = [(start, way) for start, end, way in spans if start <= offset <= end]
+    return max(holding) if holding else (None, None)
+
+
+def writes_called(codes, sync_writes):
+    """The calls that write a server cache: the `…Sync` writes of the objects, and the product functions handed
+    the connection that make one (a helper such as a snapshot's apply, called from a closure), followed
+    through helpers calling helpers. Helpers are named without their class, as they are called."""
+    helpers = set()
+    while sync_writes:
+        calls = re.compile(r"\b({})\s*\(".format("|".join(sorted(sync_writes | helpers))))
+        more = {name.split("::")[-1]
+                for code in codes.values() if calls.search(code)
+                for name, _, body, offset in functions(code)
+                if handed_the_connection(code, offset) and calls.search(body)} - helpers
+        if not more:
+            return calls
+        helpers |= more
+    return None
+
+
 def kv_key_faults(root, kv_keys):
     """A key of SERVER_KV_KEYS written through an ungated setter of KvDao, and a listed key no longer declared."""
     faults = []
@@ -208,12 +281,14 @@ def kv_key_faults(root, kv_keys):
                               "longer named there: take it out")
         for path, code in sorted(files.items()):
             for name, _, body, offset in functions(code):
+                spans = closures(body)
                 for pattern, gated_closure in ((KV_UNGATED_RE, False), (KV_UNGATED_SYNC_RE, True)):
                     for m in pattern.finditer(body):
                         key = named.search(call_arguments(body, m.end() - 1))
                         if not key:
                             continue
-                        if gated_closure and (RUN_FOR_RE.search(body) or handed_the_connection(code, offset)):
+                        start, way = closure_at(body, spans, m.start())
+                        if gated_closure and (way == "runFor" or (start is None and handed_the_connection(code, offset))):
                             continue
                         line = code.count("\n", 0, offset + m.start()) + 1
                         faults.append(f"{path}:{line}: {name} writes {key.group(1)}, a value a server answered, "
@@ -265,24 +340,29 @@ def check(root, ungated=None, by_hand=None, caches=None, kv_keys=None):
                       "write: take it out")
 
     # The closures written outside the objects.
-    calls = re.compile(CALL_RE.format("|".join(sorted(sync_writes)))) if sync_writes else None
     sources = [path for path in cpp_sources(root, SOURCE_FOLDERS)
                if not (path.startswith(DAO_FOLDER) or path.endswith("_test.cpp") or "test_support" in path
                        or "_testing" in path)]
+    codes = {path: strip_comments_and_literals(read(root, path)) for path in sources}
+    calls = writes_called(codes, sync_writes)
     found = []
-    for path in sources:
-        if calls is None:
-            break
-        code = strip_comments_and_literals(read(root, path))
-        if not calls.search(code):
+    for path, code in codes.items():
+        if calls is None or not calls.search(code):
             continue
         for name, _, body, offset in functions(code):
-            m = calls.search(body)
-            if m and not RUN_FOR_RE.search(body) and not handed_the_connection(code, offset):
+            spans = closures(body)
+            reported = set()
+            for m in calls.finditer(body):
+                start, way = closure_at(body, spans, m.start())
+                if way == "runFor" or (start is None and handed_the_connection(code, offset)) or start in reported:
+                    continue
+                reported.add(start)
+                where = ("outside a closure of its own" if start is None else
+                         "in a closure it runs through plain run()" if way == "run" else
+                         "in a closure it does not run through runFor()")
                 found.append((path, name, code.count("\n", 0, offset + m.start()) + 1,
-                              f"writes a cache of server answers in its own closure ({m.group(1)}) without "
-                              "runFor(): take a ticket before the request and run the closure through "
-                              "AppDatabase::runFor"))
+                              f"writes a cache of server answers ({m.group(1)}) {where}: take a ticket before "
+                              "the request and run the closure through AppDatabase::runFor"))
     faults += kv_key_faults(root, SERVER_KV_KEYS if kv_keys is None else kv_keys)
     faults += faults_outside_list(found, by_hand, lambda path, name: f"{name} no longer writes a server cache "
                                   "by hand: take it out of BY_HAND in tools/check_cache_writes.py")

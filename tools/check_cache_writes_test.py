@@ -66,7 +66,47 @@ class CheckCacheWritesTest(unittest.TestCase):
                             "    c.transaction([&] { dao->upsertAllSync(c, rows); });\n  };\n"
                             "  co_await db_->run(job);\n}\n}\n"},
                  "app/features/f/data/f_repository.cpp:4: FRepository::store writes a cache of server answers "
-                 "in its own closure (upsertAllSync) without runFor()"),
+                 "(upsertAllSync) in a closure it runs through plain run()"),
+            "a second closure of a function that runs its first through runFor":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_repository.cpp":
+                      TOP + "QCoro::Task<> FRepository::store(QList<Row> rows, WriteTicket ticket) {\n"
+                            "  auto first = [dao = dao_, rows](SqlConnection& c) { dao->upsertAllSync(c, rows); };\n"
+                            "  co_await db_->runFor(ticket, first);\n"
+                            "  co_await db_->run([dao = dao_, rows](SqlConnection& c) {\n"
+                            "    dao->upsertAllSync(c, rows);\n  });\n}\n}\n"},
+                 "app/features/f/data/f_repository.cpp:6: FRepository::store writes a cache of server answers "
+                 "(upsertAllSync) in a closure it runs through plain run()"),
+            "a closure named like the one that runs through runFor, defined again and run through run()":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_repository.cpp":
+                      TOP + "QCoro::Task<> FRepository::store(QList<Row> rows, WriteTicket ticket) {\n"
+                            "  {\n    auto job = [dao = dao_](SqlConnection& c) { dao->upsertAllSync(c, {}); };\n"
+                            "    co_await db_->runFor(ticket, job);\n  }\n"
+                            "  auto job = [dao = dao_, rows](SqlConnection& c) { dao->upsertAllSync(c, rows); };\n"
+                            "  co_await db_->run(job);\n}\n}\n"},
+                 "app/features/f/data/f_repository.cpp:7: FRepository::store writes a cache of server answers "
+                 "(upsertAllSync) in a closure it runs through plain run()"),
+            "a closure that writes through a helper handed the connection, run through run()":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_apply.cpp":
+                      TOP + "void applyPage(foundation::SqlConnection& c, const ThingsDao& dao) {\n"
+                            "  dao.upsertAllSync(c, {});\n}\n}\n",
+                  "app/features/f/data/f_repository.cpp":
+                      TOP + "QCoro::Task<> FRepository::store(QList<Row> rows, WriteTicket ticket) {\n"
+                            "  co_await db_->runFor(ticket, [dao = dao_](SqlConnection& c) { dao->upsertAllSync(c, {}); });\n"
+                            "  auto job = [dao = dao_](SqlConnection& c) { applyPage(c, *dao); };\n"
+                            "  co_await db_->run(job);\n}\n}\n"},
+                 "f_repository.cpp:4: FRepository::store writes a cache of server answers (applyPage) in a "
+                 "closure it runs through plain run()"),
+            "a closure handed on rather than run through runFor":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_repository.cpp":
+                      TOP + "QCoro::Task<> FRepository::store(QList<Row> rows) {\n"
+                            "  auto job = [dao = dao_, rows](SqlConnection& c) { dao->upsertAllSync(c, rows); };\n"
+                            "  co_await inTransaction(db_, job);\n}\n}\n"},
+                 "f_repository.cpp:3: FRepository::store writes a cache of server answers (upsertAllSync) in a "
+                 "closure it does not run through runFor()"),
             "a server value written into app_kv through setString":
                 ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
                   "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
@@ -83,6 +123,17 @@ class CheckCacheWritesTest(unittest.TestCase):
                                "    kv->setStringSync(c, kTokenKey, token, 0);\n  };\n"
                                "  co_await kv_->database().run(job);\n}\n}\n"},
                  "f_token_store.cpp:4: FTokenStore::write writes kTokenKey, a value a server answered, through "
+                 "setStringSync"),
+            "a server value written into app_kv in the second closure, through run(), of a function":
+                ({HEADER: header(GATED), SOURCE: TOP + GATED_BODY + "}\n",
+                  "app/features/f/data/f_token_store.h": TOP + "QString markKey(QString ws);\n}\n",
+                  STORE: TOP + "QCoro::Task<> FTokenStore::write(QString token) {\n"
+                               "  auto job = [kv = kv_, token](SqlConnection& c) { kv->setStringSync(c, kTokenKey, token, 0); };\n"
+                               "  co_await kv_->database().runFor(ticket_, job);\n"
+                               "  auto mark = [kv = kv_, token](SqlConnection& c) {\n"
+                               "    kv->setStringSync(c, markKey(ws_), token, 0);\n  };\n"
+                               "  co_await kv_->database().run(mark);\n}\n}\n"},
+                 "f_token_store.cpp:6: FTokenStore::write writes markKey, a value a server answered, through "
                  "setStringSync"),
         }
         for what, (files, message) in cases.items():
@@ -104,6 +155,11 @@ class CheckCacheWritesTest(unittest.TestCase):
                       "QCoro::Task<> FRepository::forget(qint64 id) {\n"
                       "  auto job = [dao = dao_, id](SqlConnection& c) { dao->removeSync(c, id); };\n"
                       "  co_await db_->run(job);\n}\n"
+                      "QCoro::Task<> FRepository::rekey(QList<Row> rows, WriteTicket ticket) {\n"
+                      "  auto write = [dao = dao_, rows](SqlConnection& c) { dao->upsertAllSync(c, rows); return true; };\n"
+                      "  auto job = [write](SqlConnection& c) { (void)write(c); };\n"
+                      "  co_await db_->runFor(ticket, job);\n"
+                      "  co_await db_->runFor(ticket, [dao = dao_](SqlConnection& c) { dao->upsertAllSync(c, {}); });\n}\n"
                       "QCoro::Task<> FRepository::edit(Row row) {\n"
                       "  auto job = [dao = dao_, row](SqlConnection& c) { dao->writeLocalSync(c, row); };\n"
                       "  co_await db_->run(job);\n}\n}\n",

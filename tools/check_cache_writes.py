@@ -139,6 +139,10 @@ SERVER_KV_KEYS = {
     "app/features/songs/data/song_sets_repository.h": ("kWorkspaceIdKey",),
     "app/features/tasks/data/kv_tasks_sync_token_store.h": ("tokenKey", "lastOkKey"),
     "app/features/contacts/data/contacts_sync_token_store.cpp": ("kKey",),
+    "app/features/membership/data/workspace_name_store.h": ("kNamesKey", "kKindsKey"),
+    "app/features/membership/application/my_workspaces_providers.cpp": ("kStoredPermissionsKey",),
+    "app/features/tasks/application/task_templates_providers.cpp": ("cacheKey", "taskPresetsCacheKey"),
+    "app/core/notifications/workspace_logo_store.h": ("workspaceLogosKey",),
 }
 KV_UNGATED_RE = re.compile(r"(?:\.|->)\s*(setString|applyMany)\s*\(")
 KV_UNGATED_SYNC_RE = re.compile(r"(?:\.|->)\s*(setStringSync|applyManySync)\s*\(")

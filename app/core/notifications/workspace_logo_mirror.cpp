@@ -43,11 +43,12 @@ void WorkspaceLogoMirror::resetSession() {
 }
 
 QCoro::Task<> WorkspaceLogoMirror::mirror(QList<WorkspaceLogoSource> workspaces) {
-  return mirrorWith(shared_from_this(), std::move(workspaces));
+  // Taken as the list comes: a logo fetched after a sign-out or a switch is not written.
+  return mirrorWith(shared_from_this(), std::move(workspaces), deps_.logoStore->ticket());
 }
 
 QCoro::Task<> WorkspaceLogoMirror::mirrorWith(std::shared_ptr<WorkspaceLogoMirror> self,
-                                              QList<WorkspaceLogoSource> workspaces) {
+                                              QList<WorkspaceLogoSource> workspaces, WriteTicket ticket) {
   auto guard = co_await self->lock_.lock();
   const quint64 session = self->session_;
   const MediaUrlBases bases = self->deps_.urlBases();
@@ -56,7 +57,7 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorWith(std::shared_ptr<WorkspaceLogoMirro
     if (self->session_ != session) co_return;  // signed out meanwhile: the new session starts afresh
     std::exception_ptr failure;
     try {
-      co_await mirrorOne(self, workspace, bases, directory);
+      co_await mirrorOne(self, workspace, bases, directory, ticket);
     } catch (...) {
       failure = std::current_exception();
     }
@@ -70,7 +71,7 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorWith(std::shared_ptr<WorkspaceLogoMirro
 
 QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror> self,
                                              WorkspaceLogoSource workspace, MediaUrlBases bases,
-                                             QString directory) {
+                                             QString directory, WriteTicket ticket) {
   const QString id = QString::number(workspace.id);
   const QString nameKey = id + QLatin1Char('|') + workspace.name;
   if (!self->writtenNames_.contains(nameKey)) {
@@ -83,7 +84,7 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror
   if (!thumbUrl) {
     if (self->withoutLogo_.contains(workspace.id)) co_return;
     self->withoutLogo_.insert(workspace.id);
-    co_await self->deps_.logoStore->forget(workspace.id);
+    co_await self->deps_.logoStore->forget(workspace.id, ticket);
     if (QFile::exists(path)) QFile::remove(path);
     co_await self->deps_.appGroup->removeWorkspaceLogo(workspace.id);
     co_return;
@@ -111,9 +112,10 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror
   if (!bytes) co_return;
 
   const std::optional<QByteArray> png = transcodeToPng(*bytes);
-  if (!png) co_return;
+  // The session's reset deleted the folder and the record: the ended session's logo stays out of both.
+  if (!png || !ticket.holds()) co_return;
   writeFile(directory, path, *png);
-  co_await self->deps_.logoStore->remember(workspace.id, path);
+  co_await self->deps_.logoStore->remember(workspace.id, path, ticket);
   const std::optional<QString> file = co_await self->deps_.appGroup->writeOrgLogoFile(id, *png);
   if (file) co_await self->deps_.appGroup->setWorkspaceLogoFile(workspace.id, *file);
   self->writtenLogos_.insert(logoKey);

@@ -56,9 +56,9 @@ class WorkspaceLogoMirror : public std::enable_shared_from_this<WorkspaceLogoMir
 
  private:
   static QCoro::Task<> mirrorWith(std::shared_ptr<WorkspaceLogoMirror> self,
-                                  QList<WorkspaceLogoSource> workspaces);
+                                  QList<WorkspaceLogoSource> workspaces, WriteTicket ticket);
   static QCoro::Task<> mirrorOne(std::shared_ptr<WorkspaceLogoMirror> self, WorkspaceLogoSource workspace,
-                                 MediaUrlBases bases, QString directory);
+                                 MediaUrlBases bases, QString directory, WriteTicket ticket);
 
   Dependencies deps_;
   QSet<QString> writtenLogos_;

@@ -5,6 +5,8 @@
 #include "app/core/storage/media_cache/media_cache_test_support.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtGui/QImage>
 
@@ -78,19 +80,42 @@ TEST_F(WorkspaceLogoMirrorTest, TheFolderAndItsLogosAreTheUsersAlone) {
   EXPECT_EQ(folder & 0x0077, 0);
 }
 
+// The reset deletes the folder and clears the record when the member signs out; a logo still on its way then
+// must not bring either back for the next member.
+TEST_F(WorkspaceLogoMirrorTest, ALogoThatArrivesAfterTheSessionEndedIsNeitherWrittenNorRecorded) {
+  serve(u"ws/5/a.jpg"_s, Qt::red);
+  files_->holdReplies = true;
+  bool done = false;
+  const QList<WorkspaceLogoSource> list = {{5, u"Grace"_s, u"ws/5/a.jpg"_s}};
+  foundation::spawn(
+      [mirror = mirror_, list, &done]() -> QCoro::Task<> {
+        co_await mirror->mirror(list);
+        done = true;
+      },
+      u"[test]"_s);
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return files_->calls.size() == 1; }, std::chrono::seconds(10)))
+      << "the logo was never asked for";
+  db_->writeGate().advance();
+  files_->releaseNext(200);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return done; }, std::chrono::seconds(10)));
+  EXPECT_FALSE(QFile::exists(logoFile(5))) << "the ended session's logo was written into the folder";
+  EXPECT_EQ(record(), std::nullopt) << "the ended session's logo was recorded again";
+}
+
 TEST_F(WorkspaceLogoMirrorTest, TheRecordKeepsWhatItCannotReadAndForgettingNothingWritesNothing) {
   auto store = std::make_shared<WorkspaceLogoStore>(kv_);
-  runAsync([&]() { return store->forget(5); });
+  runAsync([&]() { return store->forget(5, store->ticket()); });
   EXPECT_EQ(record(), std::nullopt) << "forgetting an id never recorded writes no row";
 
   runAsync([&]() { return kv_->setString(u"workspace.logos"_s, u"{\"5\": \"/a.png\", \"6\": 7}"_s); });
-  runAsync([&]() { return store->remember(8, u"/c.png"_s); });
+  runAsync([&]() { return store->remember(8, u"/c.png"_s, store->ticket()); });
   EXPECT_EQ(record(), std::optional<QString>(u"{\"5\":\"/a.png\",\"8\":\"/c.png\"}"_s))
       << "members that are not text are dropped";
 
   runAsync([&]() { return kv_->setString(u"workspace.logos"_s, u"{not json"_s); });
-  runAsync([&]() { return store->remember(9, u"/d.png"_s); });
-  runAsync([&]() { return store->forget(9); });
+  runAsync([&]() { return store->remember(9, u"/d.png"_s, store->ticket()); });
+  runAsync([&]() { return store->forget(9, store->ticket()); });
   EXPECT_EQ(record(), std::optional<QString>(u"{not json"_s)) << "an unreadable record is not replaced";
   EXPECT_TRUE(runAsync([&]() { return store->read(); }).isEmpty());
 }

@@ -38,13 +38,13 @@ QCoro::Task<QMap<QString, QString>> WorkspaceLogoStore::read() {
   co_return {};
 }
 
-QCoro::Task<> WorkspaceLogoStore::remember(qint64 workspaceId, QString path) {
+QCoro::Task<> WorkspaceLogoStore::remember(qint64 workspaceId, QString path, WriteTicket ticket) {
   auto kv = kv_;
   std::exception_ptr failure;
   try {
     auto entries = decode(co_await kv->getString(workspaceLogosKey));
     entries.insert(QString::number(workspaceId), path);
-    co_await kv->setString(workspaceLogosKey, encode(entries));
+    co_await kv->setStringFor(workspaceLogosKey, encode(entries), ticket);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -54,13 +54,13 @@ QCoro::Task<> WorkspaceLogoStore::remember(qint64 workspaceId, QString path) {
   }
 }
 
-QCoro::Task<> WorkspaceLogoStore::forget(qint64 workspaceId) {
+QCoro::Task<> WorkspaceLogoStore::forget(qint64 workspaceId, WriteTicket ticket) {
   auto kv = kv_;
   std::exception_ptr failure;
   try {
     auto entries = decode(co_await kv->getString(workspaceLogosKey));
     if (entries.remove(QString::number(workspaceId)) > 0)
-      co_await kv->setString(workspaceLogosKey, encode(entries));
+      co_await kv->setStringFor(workspaceLogosKey, encode(entries), ticket);
   } catch (...) {
     failure = std::current_exception();
   }

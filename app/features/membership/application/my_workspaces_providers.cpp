@@ -123,10 +123,11 @@ QCoro::Task<WorkspaceList> fetchMyWorkspaces(foundation::Ref ref) {
   // The copies serve the next start before the server answers; their failures are printed by the stores.
   auto names = ref.read(workspaceNameStoreProvider);
   auto scopes = ref.read(listScopeStoreProvider);
+  const WriteTicket ticket = ref.read(kvDaoProvider)->ticket();
   const api::WorkspaceCoreApi api(client);
   const auto reply = co_await api.listWorkspaces();
   WorkspaceList list = reply.data ? reply.data->data : WorkspaceList();
-  foundation::spawn(names->remember(list), QStringLiteral("[workspace]"));
+  foundation::spawn(names->remember(list, ticket), QStringLiteral("[workspace]"));
   foundation::spawn(scopes->rememberDefaults(scopeDefaultsOf(list)), QStringLiteral("[list-scope]"));
   co_return list;
 }
@@ -152,7 +153,8 @@ Json storedPermissionsObject(const std::optional<QString>& stored) {
   }
 }
 
-QCoro::Task<> rememberPermissions(std::shared_ptr<KvDao> kv, QString workspaceId, QSet<QString> codes) {
+QCoro::Task<> rememberPermissions(std::shared_ptr<KvDao> kv, QString workspaceId, QSet<QString> codes,
+                                  WriteTicket ticket) {
   // One rewrite of the stored object at a time, so that two workspaces fetched close together both stay.
   static foundation::AsyncMutex writes;
   auto guard = co_await writes.lock();
@@ -163,7 +165,7 @@ QCoro::Task<> rememberPermissions(std::shared_ptr<KvDao> kv, QString workspaceId
   Json object = storedPermissionsObject(co_await kv->getString(kStoredPermissionsKey));
   if (object.contains(workspaceId.toStdString()) && object[workspaceId.toStdString()] == list) co_return;
   object[workspaceId.toStdString()] = list;
-  co_await kv->setString(kStoredPermissionsKey, QString::fromStdString(object.dump()));
+  co_await kv->setStringFor(kStoredPermissionsKey, QString::fromStdString(object.dump()), ticket);
 }
 
 QCoro::Task<StoredWorkspacePermissions> readStoredPermissions(foundation::Ref ref) {
@@ -188,6 +190,8 @@ QCoro::Task<MyWorkspaceMembership> fetchMyWorkspaceMembership(foundation::Ref re
   auto client = ref.watch(apiClientProvider);
   if (state.kind() != AuthState::Kind::Authenticated) co_return MyWorkspaceMembership{};
   auto kv = ref.read(kvDaoProvider);
+  // The codes are this session's: an answer that lands after a sign-out or a switch is not kept.
+  const WriteTicket ticket = kv->ticket();
   auto options = client->compose(QStringLiteral("GET"), QStringLiteral("/api/v1/workspace/me/permissions"));
   const foundation::HttpResponse response = co_await client->fetch(options);
   const Json* body = response.data.json();
@@ -196,7 +200,7 @@ QCoro::Task<MyWorkspaceMembership> fetchMyWorkspaceMembership(foundation::Ref re
   MyWorkspaceMembership membership =
       MyWorkspaceMembership::fromPermissionsPayload(data != body->end() ? *data : Json());
   // For the next start: the shell then knows which modules to offer before the server answers.
-  foundation::spawn(rememberPermissions(kv, state.workspaceId(), membership.permissions),
+  foundation::spawn(rememberPermissions(kv, state.workspaceId(), membership.permissions, ticket),
                     QStringLiteral("[workspace]"));
   co_return membership;
 }

@@ -27,7 +27,8 @@ QCoro::Task<std::optional<Json>> memberOf(std::shared_ptr<KvDao> kv, QString key
 
 }  // namespace
 
-QCoro::Task<> WorkspaceNameStore::remember(QList<api::WorkspaceListItemResponse> workspaces) {
+QCoro::Task<> WorkspaceNameStore::remember(QList<api::WorkspaceListItemResponse> workspaces,
+                                           WriteTicket ticket) {
   auto kv = kv_;
   Json names = Json::object();
   Json kinds = Json::object();
@@ -40,8 +41,8 @@ QCoro::Task<> WorkspaceNameStore::remember(QList<api::WorkspaceListItemResponse>
   try {
     QString namesRow = QString::fromUtf8(foundation::dumpJson(names));
     QString kindsRow = QString::fromUtf8(foundation::dumpJson(kinds));
-    co_await kv->setString(kNamesKey, std::move(namesRow));
-    co_await kv->setString(kKindsKey, std::move(kindsRow));
+    if (!co_await kv->setStringFor(kNamesKey, std::move(namesRow), ticket)) co_return;
+    co_await kv->setStringFor(kKindsKey, std::move(kindsRow), ticket);
     co_return;
   } catch (...) {
     failure = std::current_exception();

@@ -46,6 +46,8 @@ QCoro::Task<QList<TaskPreset>> loadTaskPresets(foundation::Ref ref) {
   auto api = ref.watch(taskTemplatesApiProvider);
   auto kv = ref.watch(kvDaoProvider);
   const QString cacheKey = taskPresetsCacheKey(*workspaceId);
+  // Kept for this workspace only while it is still the session's when the list lands.
+  const WriteTicket ticket = kv->ticket();
   std::exception_ptr failure;
   try {
     const auto templates = co_await api->listTemplates(QStringLiteral("PRESET"));
@@ -53,7 +55,7 @@ QCoro::Task<QList<TaskPreset>> loadTaskPresets(foundation::Ref ref) {
     for (const auto& t : templates) {
       if (!t.recurrence) presets.append(TaskPreset::fromTemplate(t));
     }
-    co_await kv->setString(cacheKey, TaskPreset::encodeList(presets));
+    co_await kv->setStringFor(cacheKey, TaskPreset::encodeList(presets), ticket);
     co_return presets;
   } catch (const TasksException&) {
     failure = std::current_exception();

@@ -5,6 +5,7 @@
 // what the real database holds. The sign-out runs the local data reset's clears and lands the reply before
 // the session state changes, as a reply does that comes while the rest of the sign-out still runs (files,
 // notifications); the switch moves the session state alone.
+#include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/session_stamp.h"
 #include "app/core/session/session_write_gate.h"
@@ -28,12 +29,15 @@
 #include "app/features/contacts/data/contacts_repository.h"
 #include "app/features/contacts/data/contacts_sync_token_store.h"
 #include "app/features/groups/data/groups_repository.h"
+#include "app/features/home/domain/workspace_membership.h"
 #include "app/features/ideas/data/idea_repository.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/data/members_local_repository.h"
 #include "app/features/membership/data/membership_repository.h"
 #include "app/features/ministries/data/ministries_repository.h"
 #include "app/features/songs/data/song_sets_repository.h"
 #include "app/features/songs/data/songs_offline_repository.h"
+#include "app/features/tasks/application/task_templates_providers.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
@@ -72,11 +76,14 @@ class LateReplyCacheTest : public testing::DbTestBase {
     ASSERT_TRUE(backend_.seed(u"demo"_s));
     ASSERT_TRUE(backend_.start());
     db_ = openDatabase();
+    ann_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
     std::vector<foundation::Override> overrides = testing::localDataResetOverrides(db_);
     overrides.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(kWorkspace)));
+    // The values the key-value table keeps of the server's answers are fetched by providers.
+    overrides.push_back(apiClientProvider.overrideWithValue(ann_.client));
+    overrides.push_back(myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership));
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     (void)container_->read(sessionWriteGateProvider);
-    ann_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
   }
   void TearDown() override { testing::settleDatabase(*db_); }
 
@@ -136,6 +143,13 @@ class LateReplyCacheTest : public testing::DbTestBase {
         });
   }
 
+  // Two round trips of the database's worker: a write the answer's work queued in the background as it
+  // finished (the stored permissions) has run by then, or was dropped.
+  QCoro::Task<> settleBackgroundWrites() {
+    auto kv = container_->read(kvDaoProvider);
+    for (int i = 0; i < 2; ++i) (void)co_await kv->getString(u"-"_s);
+  }
+
   qint64 count(const QString& sql) {
     testing::settleDatabase(*db_);
     auto read = [sql](foundation::SqlConnection& c) { return c.select(sql).first().at(0).toInt64(); };
@@ -185,6 +199,12 @@ class LateReplyCacheCases : public LateReplyCacheTest {
          u"/api/v1/chats/%1/participants"_s.arg(kChat),
          [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.chats()->listParticipants(kChat); },
          {{"chat_participants", u"SELECT count(*) FROM chat_participants"_s}}},
+        {"a chat's links",
+         u"/api/v1/chats/%1/links"_s.arg(TestBackend::demoPersonalChatId),
+         [](LateReplyCacheTest& t) -> QCoro::Task<> {
+           co_await t.chatContent()->listLinks(TestBackend::demoPersonalChatId, std::nullopt);
+         },
+         {{"chat_link_cache", u"SELECT count(*) FROM chat_link_cache"_s}}},
         {"a chat's media",
          u"/api/v1/chats/%1/media"_s.arg(kChat),
          [](LateReplyCacheTest& t) -> QCoro::Task<> {
@@ -219,6 +239,22 @@ class LateReplyCacheCases : public LateReplyCacheTest {
           // The church's marker is written before the request, while it is still the member's church.
           {"the songs' token and download flag in app_kv",
            kvKey + u"IN ('songs:syncToken', 'songs:downloaded')"_s}}},
+        {"the member's permissions in the church",
+         u"/api/v1/workspace/me/permissions"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> {
+           (void)co_await t.container_->future(myWorkspaceMembershipProvider);
+           co_await t.settleBackgroundWrites();
+         },
+         // After a switch the new church's codes are stored under its own id, beside none of the old one's.
+         {{"the church's stored permissions in app_kv",
+           kvKey + u"= 'workspace.permissions' AND json_extract(value, '$.\"%1\"') IS NOT NULL"_s.arg(
+                       kWorkspace)}}},
+        {"the church's task presets",
+         u"/api/v1/tasks/templates"_s,
+         [](LateReplyCacheTest& t) -> QCoro::Task<> {
+           (void)co_await t.container_->future(taskPresetsProvider);
+         },
+         {{"the church's presets in app_kv", kvKey + u"= '"_s + taskPresetsCacheKey(kWorkspace) + u"'"_s}}},
         {"the song sets",
          u"/api/v1/song-sets"_s,
          [](LateReplyCacheTest& t) -> QCoro::Task<> { co_await t.songSets()->refreshSets(); },

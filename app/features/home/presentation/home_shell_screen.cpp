@@ -180,6 +180,8 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
     if (!self) return;
     self->search_->registerOpener();
     showLocalDataNotice(self, self->scope_.container());
+    self->framed_ = true;
+    self->showDueUnkeptChange();
     self->startArrivalPrompts();
     if (!self->otherSlotsHeld_) self->noteFirstContent();
   }));
@@ -190,17 +192,23 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
   }));
 }
 
+void HomeShellScreen::showDueUnkeptChange() {
+  if (!framed_) return;
+  if (const auto due = scope_.read(unkeptChangeNoticeProvider.notifier())->take())
+    showUnkeptChangeToast(this, due->problem);
+}
+
 // The shell's state, the facts that decide its tabs, the chats badge and the module lists' errors.
 void HomeShellScreen::watchSources() {
   scope_.watch(homeShellControllerProvider, [this](const HomeShellState& state) {
     state_ = state;
     render();
   });
-  // A change the member made anywhere in the client that the local database could not write.
-  scope_.listen(unkeptChangeNoticeProvider, [this](const std::optional<std::optional<UnkeptChange>>&,
-                                                   const std::optional<UnkeptChange>& next) {
-    if (next) showUnkeptChangeToast(this, next->problem);
-  });
+  // A change the member made anywhere in the client that the local database could not write, the ones made
+  // while no home was there to say so included.
+  scope_.listen(unkeptChangeNoticeProvider,
+                [this](const std::optional<std::optional<UnkeptChange>>&,
+                       const std::optional<UnkeptChange>&) { showDueUnkeptChange(); });
   scope_.listen(homeShellControllerProvider,
                 [this](const std::optional<HomeShellState>& previous, const HomeShellState& next) {
                   if (previous && next.moduleDisabledNotices > previous->moduleDisabledNotices) {

@@ -107,6 +107,9 @@ class HomeShellScreen : public QWidget, public FocusOnReturn {
   HomePane* paneIn(int slot, QWidget* content);
   void onModuleListError(const std::exception_ptr& error);
   void startArrivalPrompts();
+  // Toasts the change the local database could not keep that no window has told yet, once the home has had
+  // its first frame (before it, the window may not be there to carry the toast).
+  void showDueUnkeptChange();
   HomePaneInputs inputsFor(int slot) const;
   std::optional<HomePaneKey> paneKeyFor(int slot) const;
 
@@ -124,6 +127,7 @@ class HomeShellScreen : public QWidget, public FocusOnReturn {
   bool otherSlotsDue_ = false;
   bool otherSlotsHeld_ = false;
   bool handOverDue_ = false;
+  bool framed_ = false;
 
   HomeShellNavRail* rail_ = nullptr;
   QWidget* page_ = nullptr;

@@ -226,6 +226,37 @@ TEST_F(HomeShellScreenTest, AChangeTheLocalDataCouldNotKeepIsToldWithItsCauseEac
   }
 }
 
+// A change the local database could not write while no home was there to say so (at start, under the splash,
+// while the home is built again for another language or workspace) is told by the next home once it shows,
+// and by no home after that.
+TEST_F(HomeShellScreenTest, AChangeNotKeptWhileNoHomeWasThereIsToldOnceTheHomeShows) {
+  const QString full = u"Your change wasn’t saved: the disk is full."_s;
+  const QString held = u"Your change wasn’t saved: another program is using Halvoren’s data."_s;
+  const auto toasts = [this](const QString& text) {
+    clock_->advance(500ms);
+    settle();
+    int shown = 0;
+    for (auto* toast : shell_->window()->findChildren<AppToast*>())
+      if (toast->kind() == FeedbackKind::error && toast->message().contains(text)) ++shown;
+    return shown;
+  };
+  makeContainer();
+  auto notice = container_->read(unkeptChangeNoticeProvider.notifier());
+  notice->raise(DatabaseProblem::diskFull);  // before the first home
+  open();
+  EXPECT_EQ(toasts(full), 1) << "a change not kept before the home was built was never told";
+
+  shell_.reset();  // the home is built again: for a moment there is none
+  notice->raise(DatabaseProblem::heldByAnother);
+  open();
+  EXPECT_EQ(toasts(held), 1) << "a change not kept while the home was rebuilt was never told";
+  EXPECT_EQ(toasts(full), 0) << "the change told by the first home was told again";
+
+  shell_.reset();
+  open();
+  EXPECT_EQ(toasts(held), 0) << "a change already told was told again by the next home";
+}
+
 // A screen reader hears the home screen's controls (the rail, the search, the account) by role and name:
 // none is a nameless panel.
 TEST_F(HomeShellScreenTest, AScreenReaderReadsEveryControlOfTheHomeScreenByRoleAndName) {

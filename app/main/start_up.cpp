@@ -31,6 +31,7 @@
 
 #include "app/core/platform/secure/credential_store_notice.h"
 #include "app/core/storage/db/app_database.h"
+#include "app/features/chat/data/chat_row_cache.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -212,8 +213,13 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   if (secureStorage->inMemory()) scope->container->read(credentialStoreNoticeProvider.notifier())->raise();
   // The damaged file was set aside: the member hears of it, and of the queued work it took with it, once.
   if (boot.bootKv.outcome == BootDatabaseOutcome::quarantined ||
-      boot.bootKv.outcome == BootDatabaseOutcome::quarantinedUnverified)
-    scope->container->read(localDataNoticeProvider.notifier())->raise(lossOf(boot.bootKv.rescue));
+      boot.bootKv.outcome == BootDatabaseOutcome::quarantinedUnverified) {
+    // The lost messages' chats are named as this member's list names them: the session survived the file.
+    const std::optional<qint64> me =
+        decodeUserIdFromJwt(boot.tokens ? std::optional<QString>(boot.tokens->accessToken) : std::nullopt);
+    const auto titleOf = [me](const QString& entry) { return cachedChatTitle(entry, me); };
+    scope->container->read(localDataNoticeProvider.notifier())->raise(lossOf(boot.bootKv.rescue, titleOf));
+  }
   // The leg gave up on the install id (a keyring prompt, a slow store): later requests carry it once known.
   if (!boot.installId) {
     foundation::spawn(adoptLateInstallId(scope->installId, {clients.api, clients.refresh}, versionHeader),

@@ -33,6 +33,7 @@ namespace halvoren {
 void PrintTo(const LocalDataLoss& loss, std::ostream* out) {
   *out << loss.messages << " message(s) and " << loss.taskOps << " task change(s) lost"
        << (loss.uncounted ? ", more perhaps" : "");
+  if (!loss.messageChats.isEmpty()) *out << ", messages to " << loss.messageChats.join(u", ").toStdString();
 }
 
 namespace {
@@ -57,8 +58,15 @@ QString queuedText(int i) {
 
 QString databaseFile(const QString& folder) { return folder + u"/"_s + AppDatabase::fileName; }
 
-// What an earlier run of the member left: five messages written while the server could not be reached, and
-// enough cached rows that the file spans a few hundred pages.
+// The chat list's cached entry of the chat the queued messages were written in, as the list keeps it.
+QString cachedChatEntry() {
+  return uR"({"id":%1,"type":"GROUP","name":"Worship team","participants":[],"canPostMessage":true,)"
+         uR"("crossChurch":false,"createdAt":"2026-01-01T00:00:00Z"})"_s.arg(TestBackend::demoGroupChatId);
+}
+
+// What an earlier run of the member left: five messages written while the server could not be reached, the
+// chat list's cached row of the chat they were written in, and enough cached rows that the file spans a few
+// hundred pages.
 void writeQueuedMessages(const QString& folder, int queued = kQueued) {
   QDir().mkpath(folder);
   auto db = AppDatabase::atFile({.supportDirectory = [folder] { return folder; }});
@@ -72,6 +80,8 @@ void writeQueuedMessages(const QString& folder, int queued = kQueued) {
         message.text = queuedText(i);
         c.upsert(*outbox, OutboxMessageStore::rowFor(message, TestBackend::demoUserId));
       }
+      c.execute(u"INSERT INTO chats (id, payload) VALUES (?, ?)"_s,
+                {TestBackend::demoGroupChatId, cachedChatEntry()});
       c.execute(u"CREATE TABLE cached_filler (n INTEGER PRIMARY KEY, body TEXT)"_s);
       for (int n = 0; n < 600; ++n)
         c.execute(u"INSERT INTO cached_filler VALUES (?, ?)"_s, {n, QString(900, u'c')});
@@ -174,11 +184,22 @@ TEST(StartUpLocalDataTest, ADamagedFileIsSetAsideItsQueueSentOnceAndTheRestNamed
        },
        all,
        {}},
-      {"the pages of one queued message overwritten",
+      // The message's row still says which chat it was going to, and the chat's cached row what it is called.
+      {"the pages of one queued message overwritten, its chat's row readable",
        [](const QString& folder) {
          const QList<qint64> overflow = pagesOf(folder, u"outbox_messages"_s, u"overflow"_s);
          ASSERT_FALSE(overflow.isEmpty());
          overwritePages(folder, overflow);
+       },
+       {0, 1, 3, 4},
+       {.messages = 1, .messageChats = {u"Worship team"_s}}},
+      {"the pages of one queued message and of the cached chats overwritten",
+       [](const QString& folder) {
+         const QList<qint64> overflow = pagesOf(folder, u"outbox_messages"_s, u"overflow"_s);
+         const QList<qint64> chats = pagesOf(folder, u"chats"_s, u"leaf"_s);
+         ASSERT_FALSE(overflow.isEmpty());
+         ASSERT_FALSE(chats.isEmpty());
+         overwritePages(folder, overflow + chats);
        },
        {0, 1, 3, 4},
        {.messages = 1}},

@@ -125,15 +125,6 @@ QCoro::Task<> bounded(Clock* clock, QCoro::Task<> task, foundation::Duration lim
   if (failure) debugPrint(prefix + describeException(failure));
 }
 
-// A replacement that cannot be written to keeps nothing of what was rescued.
-QueueRescue lostAll(QueueRescue rescue) {
-  rescue.messagesLost += static_cast<int>(rescue.messages.size());
-  rescue.taskOpsLost += static_cast<int>(rescue.taskOps.size());
-  rescue.messages.clear();
-  rescue.taskOps.clear();
-  return rescue;
-}
-
 }  // namespace
 
 void quarantineDatabaseFile(const QString& file, qint64 nowMs) {
@@ -192,7 +183,7 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
                                  {},
                                  BootDatabaseOutcome::quarantinedUnverified,
                                  std::nullopt,
-                                 lostAll(std::move(rescue))};
+                                 keptNone(std::move(rescue))};
   }
   if (fresh.error) {
     debugPrint(u"Fresh DB read failed after recovery (continuing): "_s + describeException(fresh.error));
@@ -200,7 +191,7 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
                                  {},
                                  BootDatabaseOutcome::quarantinedUnverified,
                                  replacement->problemOf(fresh.error),
-                                 lostAll(std::move(rescue))};
+                                 keptNone(std::move(rescue))};
   }
   rescue = co_await restoreQueues(replacement, std::move(rescue));
   if (!rescue.messages.isEmpty() || !rescue.taskOps.isEmpty() || rescue.lostAny()) {

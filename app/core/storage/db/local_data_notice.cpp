@@ -4,8 +4,27 @@
 
 namespace halvoren {
 
-LocalDataLoss lossOf(const QueueRescue& rescue) {
-  return {rescue.messagesLost, rescue.taskOpsLost, rescue.messagesUncounted || rescue.taskOpsUncounted};
+namespace {
+
+// Each lost message's chat by its title, or none when one of them cannot be told.
+QStringList chatsOf(const QueueRescue& rescue, const ChatEntryTitle& titleOf) {
+  if (!titleOf || rescue.messagesLostTo.size() < rescue.messagesLost) return {};
+  QStringList titles;
+  for (const qint64 chatId : rescue.messagesLostTo) {
+    const auto entry = rescue.chatEntries.constFind(chatId);
+    if (entry == rescue.chatEntries.cend()) return {};
+    const std::optional<QString> title = titleOf(*entry);
+    if (!title || title->trimmed().isEmpty()) return {};
+    if (!titles.contains(*title)) titles.append(*title);
+  }
+  return titles;
+}
+
+}  // namespace
+
+LocalDataLoss lossOf(const QueueRescue& rescue, const ChatEntryTitle& titleOf) {
+  return {rescue.messagesLost, rescue.taskOpsLost, rescue.messagesUncounted || rescue.taskOpsUncounted,
+          chatsOf(rescue, titleOf)};
 }
 
 const foundation::NotifierProvider<LocalDataNotice> localDataNoticeProvider =

@@ -1,6 +1,7 @@
 #include "app/core/storage/db/queue_rescue.h"
 
 #include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chats.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/json/json.h"
@@ -9,6 +10,7 @@
 #include "foundation/sql/sql_error.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace halvoren {
 
@@ -23,6 +25,7 @@ struct Walked {
   QList<Row> rows;
   int lost = 0;
   bool uncounted = false;
+  QList<qint64> lostIds;  // the row ids of the rows counted lost
 };
 
 // The row ids a walk of the table's tree reaches; false when it stopped at a damaged page.
@@ -59,14 +62,43 @@ Walked<typename Table::Row> walk(SqlConnection& c, const Table& table) {
       const auto rows = c.selectRows(table, SqlExpr(u"rowid = ?"_s, {id}));
       if (rows.size() == 1 && wholePayload(rows.first().payload)) {
         walked.rows.append(rows.first());
-      } else {
-        ++walked.lost;
+        continue;
       }
     } catch (const std::exception&) {
-      ++walked.lost;
     }
+    ++walked.lost;
+    walked.lostIds.append(id);
   }
   return walked;
+}
+
+// The chat a lost message was going to, read alone: the column sits in the row's first part, which a long
+// message's damaged pages of its own leave whole. None when even that cannot be read.
+std::optional<qint64> chatOfLostRow(SqlConnection& c, const AppOutboxMessages& outbox, qint64 rowId) {
+  try {
+    const auto rows = c.select(
+        u"SELECT chat_id FROM "_s + foundation::quoteIdentifier(outbox.sqlName()) + u" WHERE rowid = ?"_s,
+        {rowId});
+    if (rows.size() == 1 && rows.first().at(0).type() == foundation::SqlValue::Type::integer)
+      return rows.first().at(0).toInt64();
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+// The cached list entries of `chatIds` that can still be read whole.
+QHash<qint64, QString> chatEntriesOf(SqlConnection& c, const AppChats& chats, const QList<qint64>& chatIds) {
+  QHash<qint64, QString> entries;
+  for (const qint64 chatId : chatIds) {
+    if (entries.contains(chatId)) continue;
+    try {
+      const auto rows = c.selectRows(chats, SqlExpr(u"\"id\" = ?"_s, {chatId}));
+      if (rows.size() == 1 && wholePayload(rows.first().payload))
+        entries.insert(chatId, rows.first().payload);
+    } catch (const std::exception&) {
+    }
+  }
+  return entries;
 }
 
 QCoro::Task<QString> fileAt(QString file) { co_return file; }
@@ -74,6 +106,8 @@ QCoro::Task<QString> fileAt(QString file) { co_return file; }
 struct BothQueues {
   Walked<OutboxMessageEntity> messages;
   Walked<TaskOpEntity> taskOps;
+  QList<qint64> messagesLostTo;
+  QHash<qint64, QString> chatEntries;
 };
 
 }  // namespace
@@ -81,11 +115,19 @@ struct BothQueues {
 QCoro::Task<QueueRescue> rescueQueues(QString file, std::shared_ptr<AppDatabase> schema) {
   QueueRescue rescue;
   foundation::Database damaged({.locateFile = [file] { return fileAt(file); }, .readOnly = true});
-  auto read = [outbox = &schema->appOutboxMessages(), ops = &schema->appTaskOps()](SqlConnection& c) {
+  auto read = [outbox = &schema->appOutboxMessages(), ops = &schema->appTaskOps(),
+               chats = &schema->appChats()](SqlConnection& c) {
     // SQLite refuses a file shorter than its header says (one cut short) unless the schema is writable;
     // the connection is read-only, so nothing can be written through it either way.
     c.execute(u"PRAGMA writable_schema = ON"_s);
-    return BothQueues{walk(c, *outbox), walk(c, *ops)};
+    BothQueues both{walk(c, *outbox), walk(c, *ops), {}, {}};
+    for (const qint64 rowId : both.messages.lostIds)
+      if (const auto chatId = chatOfLostRow(c, *outbox, rowId)) both.messagesLostTo.append(*chatId);
+    // The kept messages' chats too: a kept row the fresh file then cannot take is lost after all.
+    QList<qint64> chatIds = both.messagesLostTo;
+    for (const OutboxMessageEntity& row : both.messages.rows) chatIds.append(row.chatId);
+    both.chatEntries = chatEntriesOf(c, *chats, chatIds);
+    return both;
   };
   std::exception_ptr failure;
   try {
@@ -96,6 +138,8 @@ QCoro::Task<QueueRescue> rescueQueues(QString file, std::shared_ptr<AppDatabase>
     rescue.taskOps = std::move(both.taskOps.rows);
     rescue.taskOpsLost = both.taskOps.lost;
     rescue.taskOpsUncounted = both.taskOps.uncounted;
+    rescue.messagesLostTo = std::move(both.messagesLostTo);
+    rescue.chatEntries = std::move(both.chatEntries);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -107,6 +151,15 @@ QCoro::Task<QueueRescue> rescueQueues(QString file, std::shared_ptr<AppDatabase>
     rescue.taskOpsUncounted = true;
   }
   co_return rescue;
+}
+
+QueueRescue keptNone(QueueRescue rescue) {
+  rescue.messagesLost += static_cast<int>(rescue.messages.size());
+  for (const OutboxMessageEntity& row : rescue.messages) rescue.messagesLostTo.append(row.chatId);
+  rescue.taskOpsLost += static_cast<int>(rescue.taskOps.size());
+  rescue.messages.clear();
+  rescue.taskOps.clear();
+  return rescue;
 }
 
 QCoro::Task<QueueRescue> restoreQueues(std::shared_ptr<AppDatabase> fresh, QueueRescue rescue) {
@@ -128,10 +181,7 @@ QCoro::Task<QueueRescue> restoreQueues(std::shared_ptr<AppDatabase> fresh, Queue
   if (failure) {
     foundation::debugPrint(u"Writing the rescued queues into the fresh DB failed: "_s +
                            foundation::describeException(failure));
-    rescue.messagesLost += static_cast<int>(rescue.messages.size());
-    rescue.taskOpsLost += static_cast<int>(rescue.taskOps.size());
-    rescue.messages.clear();
-    rescue.taskOps.clear();
+    co_return keptNone(std::move(rescue));
   }
   co_return rescue;
 }

@@ -242,4 +242,16 @@ QCoro::Task<> ChatRowCache::patchPeerAvatar(qint64 userId, std::optional<QString
   }
 }
 
+std::optional<QString> cachedChatTitle(const QString& entry, std::optional<qint64> currentUserId) {
+  std::optional<api::ChatListItemResponse> decoded;
+  try {
+    decoded = api::deserializeText<api::ChatListItemResponse>(entry.toUtf8(), u"ChatListItemResponse"_s);
+  } catch (...) {
+    return std::nullopt;
+  }
+  const QString title = ChatListItem::fromResponse(*decoded, currentUserId).title();
+  if (title.trimmed().isEmpty()) return std::nullopt;
+  return title;
+}
+
 }  // namespace halvoren

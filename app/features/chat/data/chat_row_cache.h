@@ -66,4 +66,8 @@ class ChatRowCache : public std::enable_shared_from_this<ChatRowCache> {
   std::shared_ptr<foundation::Clock> clock_;
 };
 
+// The title the chat list shows a cached row's entry under (a group's name, the peer's name in a personal
+// chat), read from the entry's text as the row holds it; none when it does not decode or has no title.
+std::optional<QString> cachedChatTitle(const QString& entry, std::optional<qint64> currentUserId);
+
 }  // namespace halvoren

@@ -73,6 +73,23 @@ TEST_F(LocalDataNoticeTest, TheMemberIsToldOnceWhatOfTheUnsentWorkCouldNotBeKept
                 {.uncounted = true},
                 {setAside, mayBeLost},
                 {u"could not be kept"_s}},
+           Case{"two messages lost, both to one chat",
+                {.messages = 2, .messageChats = {u"Worship team"_s}},
+                {u"2 unsent messages to Worship team could not be kept."_s},
+                {u"2 unsent messages could not be kept."_s}},
+           Case{"three messages to two chats",
+                {.messages = 3, .messageChats = {u"Worship team"_s, u"Youth"_s}},
+                {u"3 unsent messages to Worship team, Youth could not be kept."_s},
+                {}},
+           Case{"five chats: three named, the rest counted",
+                {.messages = 6, .messageChats = {u"A1"_s, u"B2"_s, u"C3"_s, u"D4"_s, u"E5"_s}},
+                {u"6 unsent messages to A1, B2, C3 and 2 more chats could not be kept."_s},
+                {u"D4"_s, u"E5"_s}},
+           // A title that would turn the line around it, or start a line of its own, says only its words.
+           Case{"a chat title with a direction override and a line break",
+                {.messages = 1, .messageChats = {u"Choir\u202E\nkcah"_s}},
+                {u"1 unsent message to Choir_ kcah could not be kept."_s},
+                {}},
        }) {
     SCOPED_TRACE(tc.name);
     foundation::ProviderContainer container;
@@ -109,6 +126,11 @@ TEST(LocalDataNoticeTextTest, RussianCountsTakeTheirPluralForms) {
   EXPECT_TRUE(text.contains(u"5 неотправленных изменений задач не удалось сохранить."_s))
       << text.toStdString();
   EXPECT_TRUE(localDataNoticeText(ru, {.messages = 21}).contains(u"21 неотправленное сообщение"_s));
+  EXPECT_TRUE(localDataNoticeText(ru, {.messages = 5, .messageChats = {u"Хор"_s}})
+                  .contains(u"5 неотправленных сообщений в чат «\u2068Хор\u2069» не удалось сохранить."_s))
+      << localDataNoticeText(ru, {.messages = 5, .messageChats = {u"Хор"_s}}).toStdString();
+  EXPECT_TRUE(localDataNoticeText(ru, {.messages = 9, .messageChats = {u"A"_s, u"B"_s, u"C"_s, u"D"_s}})
+                  .contains(u"и ещё 1 чат."_s));
 }
 
 }  // namespace

@@ -329,7 +329,8 @@ class AppScreensAccessibilityTest : public ::testing::Test {
       EXPECT_TRUE(foundation::testing::spinUntil([&] { return quiet(); }, 20s))
           << "pressed " << opener.toStdString();
       if (ModalRoute* route = ModalRoute::top(window)) {
-        for (const QString& finding : testing::badlyReadControls(route) + testing::filledScrollPages(route))
+        for (const QString& finding : testing::badlyReadControls(route) + testing::talkativePanes(route) +
+                                          testing::filledScrollPages(route))
           found.append(u"sheet of "_s + opener + u": "_s + finding);
         if (saysShownWords_) {
           for (const QString& finding : testing::unsaidShownWords(route))

@@ -9,6 +9,8 @@
 #include "foundation/testing/painted_texts.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -457,8 +459,11 @@ bool isBlockOfText(const QString& text) {
 }
 
 // What a full reader does not look into for a pane's texts: the containers whose parts it reads as it walks
-// them (a combo box's, a menu bar's, a table's). It looks into everything else, a button included: a text in
-// a control is left out only by its relation to it (a kit label labels the control it lies in).
+// them. Of the roles it passes by (a combo box, a list box, a menu, a menu bar, a scroll pane, a split pane, a
+// table, a tree, a tree table), these are the ones Qt's bridge gives a widget; Qt's list is a plain list to
+// it and its scroll area a filler, both of which it looks into. It looks into everything else, a button
+// included: a text in a control is left out only by its relation to it (a kit label labels the control or the
+// pane it lies in).
 bool saysItsOwnTexts(QAccessible::Role role) {
   switch (role) {
     case QAccessible::ComboBox:
@@ -472,25 +477,50 @@ bool saysItsOwnTexts(QAccessible::Role role) {
   }
 }
 
-// The texts a full reader says of a pane, after its name, in tree order, whatever its description: each text
-// inside it of three words or more, shown, related to nothing, that neither is its parent's or the pane's
-// name nor lies in the pane's name.
+// Whether the bridge tells a reader the node shows: neither invisible nor off screen. A reader walks past a
+// node that does not show, and all inside it.
+bool shows(QAccessibleInterface* node) {
+  const QAccessible::State state = node->state();
+  if (state.invisible || state.offscreen) return false;
+  auto* widget = qobject_cast<QWidget*>(node->object());
+  return !widget || widget->isVisible();
+}
+
+// The texts a full reader says of a pane as the keyboard enters it, after its name, whatever its
+// description: every label (a static text) inside it that shows, that has no relation at all (labelling,
+// labelled by, controlling), whose words, split at any white space, number three or more, that is neither
+// the pane's name nor its parent's, nor a part of the pane's name; each text once, in tree order.
 void collectPaneTexts(QAccessibleInterface* node, const QString& paneName, const QString& parentName,
                       int depth, QStringList& out) {
+  static const QRegularExpression space(QStringLiteral("\\s+"));
   for (int i = 0; i < node->childCount() && depth < 64; ++i) {
     QAccessibleInterface* child = node->child(i);
-    if (!child || !child->isValid() || child->state().invisible) continue;
-    if (auto* widget = qobject_cast<QWidget*>(child->object()); widget && !widget->isVisible()) continue;
-    if (saysItsOwnTexts(child->role())) continue;
+    if (!child || !child->isValid() || !shows(child) || saysItsOwnTexts(child->role())) continue;
     const QString name = child->text(QAccessible::Name).trimmed();
-    if (child->role() == QAccessible::StaticText) {
-      if (name.split(u' ', Qt::SkipEmptyParts).size() >= 3 && child->relations().isEmpty() &&
-          name != paneName && name != parentName && !paneName.contains(name))
-        out.append(name);
-      continue;
-    }
+    if (child->role() == QAccessible::StaticText && child->relations().isEmpty() &&
+        name.split(space, Qt::SkipEmptyParts).size() >= 3 && name != paneName && name != parentName &&
+        !paneName.contains(name) && !out.contains(name))
+      out.append(name);
     collectPaneTexts(child, paneName, name, depth + 1, out);
   }
+}
+
+// Whether a full reader says a pane at all as the keyboard enters it, rather than passing it by as mere
+// layout: it passes by a pane with no name of its own (nor a label that names it), one whose only part bears
+// its name, one that holds a list's or a menu's items, and one named as the application.
+bool saidOnEntry(QAccessibleInterface* pane) {
+  const QString name = pane->text(QAccessible::Name).trimmed();
+  if (name.isEmpty() && pane->relations(QAccessible::Label).isEmpty()) return false;
+  const int children = pane->childCount();
+  QAccessibleInterface* first = children > 0 ? pane->child(0) : nullptr;
+  if (first) {
+    const QAccessible::Role role = first->role();
+    // Of the items it looks for first (a list's, a menu, a menu's, a tree's), Qt's bridge gives a widget a
+    // list's item and a menu's; a tree's item it tells as a table cell.
+    if (role == QAccessible::ListItem || role == QAccessible::MenuItem) return false;
+    if (children == 1 && !name.isEmpty() && first->text(QAccessible::Name).trimmed() == name) return false;
+  }
+  return name.isEmpty() || name != QGuiApplication::applicationDisplayName();
 }
 
 bool isContainer(QAccessible::Role role) {
@@ -521,16 +551,19 @@ QStringList talkativePanes(QWidget* root) {
       found.append(line.arg(QStringLiteral("a pane named by a block of text"), node.name));
     if (!dialog && isBlockOfText(description))
       found.append(line.arg(QStringLiteral("a pane described by a block of text"), node.name));
-    // A full reader says a panel by its name and those texts; its description it never says.
-    if ((node.role == QAccessible::Pane || node.role == QAccessible::Grouping) && read) {
+    // A full reader says a panel by its name and those texts, one text as much as a page of them; its
+    // description it never says. A filler (Qt's Client) it passes by as layout, whatever its name.
+    const bool said =
+        (node.role == QAccessible::Pane || node.role == QAccessible::Grouping) && read && saidOnEntry(read);
+    if (said) {
       QStringList texts;
       collectPaneTexts(read, node.name.trimmed(), node.name.trimmed(), 0, texts);
-      if (isBlockOfText(texts.join(u' ')))
-        found.append(line.arg(
-            QStringLiteral("a pane said with the texts inside it (%1)").arg(texts.join(u' ').left(160)),
-            node.name));
+      if (!texts.isEmpty())
+        found.append(line.arg(QStringLiteral("a pane said with texts inside it that label nothing (\"%1\")")
+                                  .arg(texts.join(QStringLiteral("\" \"")).left(200)),
+                              node.name));
     }
-    if (!dialogs.isEmpty() && !node.name.trimmed().isEmpty() && node.name == dialogs.last().second)
+    if (said && !dialogs.isEmpty() && !node.name.trimmed().isEmpty() && node.name == dialogs.last().second)
       found.append(line.arg(QStringLiteral("a part of a dialog named as the dialog"), node.name));
     if (dialog) dialogs.append({node.depth, node.name});
   }

@@ -72,10 +72,11 @@ QString badlyReadControl(QWidget* widget);
 
 // "key (role, Class) fault "name"" for every pane a reader says too much on before the control the keyboard
 // goes to: a screen's pane that is a Tab stop, a pane, group or dialog named or described by a block of text
-// (more than a title's few words) rather than a title, a pane or group that a full reader says with the
-// texts inside it (every text of three words or more that labels nothing, outside tables, trees, menus and
-// combo boxes, which it says after the pane's name whatever its description, each time the keyboard enters
-// it; the fault quotes them), and a part of a dialog or alert named as the dialog.
+// (more than a title's few words) rather than a title, a pane or group that a full reader says with a text
+// inside it (any one shown text of three words or more related to nothing, outside tables, trees, menu bars,
+// split panes and combo boxes, which it says after the pane's name whatever its description, each time the
+// keyboard enters it; the fault quotes them all), and a pane or group of a dialog or alert named as the
+// dialog (not a filler: a reader passes a filler by).
 QStringList talkativePanes(QWidget* root);
 
 struct AccessibleEventRecord {

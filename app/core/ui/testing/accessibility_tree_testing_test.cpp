@@ -23,8 +23,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -449,6 +451,132 @@ TEST_F(AccessibilityCheckTest, SeesEachKindOfBadlyReadControlAndOnlyThose) {
       EXPECT_EQ(bad.size(), 1) << bad.join(u'\n').toStdString();
       if (bad.isEmpty()) continue;
       EXPECT_TRUE(bad.front().contains(QRegularExpression(c.fault))) << bad.front().toStdString();
+    }
+  }
+}
+
+// A pane a full reader enters, read as a pane (the role the kit gives a screen and its page) under the name
+// "Service times".
+class PaneAccessible : public QAccessibleWidget {
+ public:
+  explicit PaneAccessible(QWidget* pane) : QAccessibleWidget(pane, QAccessible::Pane) {}
+};
+
+QWidget* paneHolding(const std::function<void(QWidget* pane, QVBoxLayout* column)>& fill,
+                     const QString& name = u"Service times"_s) {
+  static const bool installed = [] {
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+      auto* widget = qobject_cast<QWidget*>(object);
+      return widget && widget->objectName() == u"pane" ? new PaneAccessible(widget) : nullptr;
+    });
+    return true;
+  }();
+  (void)installed;
+  installKitAccessibility();
+  auto* pane = new QWidget;
+  pane->setObjectName(u"pane"_s);
+  pane->setAccessibleName(name);
+  fill(pane, new QVBoxLayout(pane));
+  return pane;
+}
+
+// A full reader says a pane the keyboard enters by its name and then every text inside it that shows,
+// relates to nothing and runs to three words: one such text is said as surely as a page of them. Related to
+// a control (a buddy) or to the pane (the kit's label), too short, hidden, or the pane's own name, it is not.
+TEST_F(AccessibilityCheckTest, SeesAPaneSaidWithOneTextThatLabelsNothing) {
+  const QString said = u"a pane said with texts inside it that label nothing"_s;
+  const std::vector<Case> cases = {
+      {"a four-word text related to nothing",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           column->addWidget(new QLabel(u"Doors open at six"_s, pane));
+         });
+       },
+       said + uR"( \("Doors open at six"\) "Service times")"_s},
+      {"the same text as the label of a button",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           auto* label = new QLabel(u"Doors open at six"_s, pane);
+           auto* button = named(new QPushButton(u"Remind me"_s, pane), u"Remind me"_s);
+           label->setBuddy(button);
+           column->addWidget(label);
+           column->addWidget(button);
+         });
+       },
+       {}},
+      {"the same text as the kit's label, which labels the pane",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           column->addWidget(new KitLabel(u"Doors open at six"_s, TextStyles::body, labelColor(false), pane));
+         });
+       },
+       {}},
+      {"a two-word text",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           column->addWidget(new QLabel(u"Doors open"_s, pane));
+         });
+       },
+       {}},
+      {"three words split across lines",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           column->addWidget(new QLabel(u"Doors\nopen\nearly"_s, pane));
+         });
+       },
+       said},
+      {"a hidden text",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           auto* label = new QLabel(u"Doors open at six"_s, pane);
+           column->addWidget(label);
+           label->hide();
+         });
+       },
+       {}},
+      {"a text that repeats the pane's name",
+       [] {
+         return paneHolding(
+             [](QWidget* pane, QVBoxLayout* column) {
+               column->addWidget(new QLabel(u"Sunday service times"_s, pane));
+             },
+             u"Sunday service times"_s);
+       },
+       {}},
+      // A nameless pane is layout to a reader, which says its texts with the named pane around it, once.
+      {"a text in a nameless pane inside the named one",
+       [] {
+         return paneHolding([](QWidget* pane, QVBoxLayout* column) {
+           QWidget* inner = paneHolding(
+               [](QWidget* within, QVBoxLayout* lines) {
+                 lines->addWidget(new QLabel(u"Doors open at six"_s, within));
+               },
+               QString());
+           inner->setParent(pane);
+           column->addWidget(inner);
+         });
+       },
+       said + uR"( \("Doors open at six"\) "Service times")"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget screen;
+    screen.resize(320, 200);
+    auto* layout = new QVBoxLayout(&screen);
+    QWidget* pane = c.build();
+    pane->setParent(&screen);
+    layout->addWidget(pane);
+    screen.show();
+    foundation::testing::settleUi();
+    const QStringList found = talkativePanes(&screen);
+    if (c.fault.isEmpty()) {
+      EXPECT_EQ(found, QStringList());
+    } else {
+      EXPECT_EQ(found.size(), 1)
+          << "a full reader says \"Service times\" with the text, but the check found: "
+          << (found.isEmpty() ? "nothing" : found.join(u'\n').toStdString());
+      if (found.isEmpty()) continue;
+      EXPECT_TRUE(found.front().contains(QRegularExpression(c.fault))) << found.front().toStdString();
     }
   }
 }

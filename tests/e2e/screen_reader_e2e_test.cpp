@@ -46,8 +46,6 @@ namespace {
 // How long a key may take to reach the client: while a reader listens, Qt's bridge hands each key to the
 // accessibility registry first, which on a busy machine answers late.
 constexpr int kKeyMs = 45000;
-// The most words a reader may say after a pane's name, as a short subtitle says them.
-constexpr qsizetype kPaneWords = 10;
 
 // The seed's announcement, as its title and body begin.
 const QString kAnnouncementTitle = QStringLiteral("Holiday service times");
@@ -137,18 +135,23 @@ class ScreenReaderE2ETest : public OneClientE2ETest {
   }
 
   // What a reader must never hear in a walk: the focus on something without a name (a nameless panel, or a
-  // control already on its way out when the reader asks), a pane that takes the keyboard said with more than
-  // a title's words after its name (the texts inside it, which a reader gathers when it has no description
-  // of its own), or a description that only says the name again.
+  // control already on its way out when the reader asks), a pane said with a text inside it that labels
+  // nothing (the full reader says one after the pane's name, whatever its description, as the keyboard
+  // enters the pane or lands on it), or a description that only says the name again.
   static ::testing::AssertionResult heardWell(const QList<HeardEvent>& heard) {
     QStringList faults;
     for (const HeardEvent& e : heard) {
       if (e.event != QLatin1String("focus") && e.event != QLatin1String("active-descendant")) continue;
+      // The panes the focus entered, each "Name — its texts" when said with texts.
+      for (const QString& pane : e.entered.split(QStringLiteral(" | "), Qt::SkipEmptyParts)) {
+        if (pane.contains(QStringLiteral(" — ")))
+          faults << QStringLiteral("a pane entered said with a text inside it: ") + e.line();
+      }
       if (e.name.trimmed().isEmpty()) {
         faults << QStringLiteral("without a name: ") + e.line();
-      } else if (e.role == QLatin1String("panel") &&
-                 e.description.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > kPaneWords) {
-        faults << QStringLiteral("a pane said with the texts inside it: ") + e.line();
+      } else if (e.role == QLatin1String("panel") && !e.description.trimmed().isEmpty()) {
+        // A panel that takes the focus is heard with the texts inside it as its description.
+        faults << QStringLiteral("a pane said with a text inside it: ") + e.line();
       } else if (e.description.trimmed().compare(e.name.trimmed(), Qt::CaseInsensitive) == 0) {
         faults << QStringLiteral("its description repeats its name: ") + e.line();
       }

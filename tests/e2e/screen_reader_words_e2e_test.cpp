@@ -244,15 +244,13 @@ TEST_F(ScreenReaderWordsE2ETest, APillOfAMultipleChoiceSaysWhetherItIsChosen) {
   ASSERT_TRUE(steps_.quit(*client_));
 }
 
-// A screen the keyboard enters is said by its title, not by the texts it shows: a reader says a panel it
-// enters by its name, then its description, else every text of a few words inside it that no control or list
-// says, all before the control the keyboard lands on. The key event's page opened from its row, Data and
+// A screen the keyboard enters is said by its title, not by the texts it shows: a full reader says a panel it
+// enters by its name, then, whatever its description, every shown text of three words or more inside it that
+// has no relation, all before the control the keyboard lands on; one such text is a fault. The key event's page opened from its row, Data and
 // Storage opened from Settings, and Data and Storage entered again as a sheet opened on it closes: each
 // screen entered is said by its name alone.
 TEST_F(ScreenReaderWordsE2ETest, AScreenTheKeyboardEntersIsSaidByItsTitleAlone) {
   constexpr qint64 kConference = 6;
-  // The most words a reader may say of a pane after its name, a short subtitle's.
-  constexpr qsizetype kPaneWords = 10;
   ASSERT_TRUE(signInWithReader());
   const qsizetype start = heardCount();
 
@@ -290,18 +288,16 @@ TEST_F(ScreenReaderWordsE2ETest, AScreenTheKeyboardEntersIsSaidByItsTitleAlone) 
 
   const QList<HeardEvent> heard = readHeard(client_->heardFile());
   QStringList entered;
-  QStringList saidAtLength;
+  QStringList saidWithTexts;
   for (qsizetype i = start; i < heard.size(); ++i) {
     if (heard[i].entered.isEmpty()) continue;
     for (const QString& pane : heard[i].entered.split(QStringLiteral(" | "))) {
       entered << pane.section(QStringLiteral(" — "), 0, 0);
-      if (pane.section(QStringLiteral(" — "), 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >
-          kPaneWords)
-        saidAtLength << heard[i].line();
+      if (!pane.section(QStringLiteral(" — "), 1).trimmed().isEmpty()) saidWithTexts << heard[i].line();
     }
   }
-  EXPECT_EQ(saidAtLength, QStringList()) << "a screen was said with the texts it shows; the reader heard:\n"
-                                         << transcript(heard, start);
+  EXPECT_EQ(saidWithTexts, QStringList()) << "a screen was said with a text it shows; the reader heard:\n"
+                                          << transcript(heard, start);
   EXPECT_GE(entered.count(QStringLiteral("Data and Storage")), 2)
       << "Data and Storage was not entered twice (opened, then again as its sheet closed); the reader "
          "heard:\n"

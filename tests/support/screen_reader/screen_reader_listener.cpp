@@ -1,5 +1,6 @@
 #include "tests/support/screen_reader/screen_reader_listener.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtDBus/QDBusArgument>
@@ -30,8 +31,15 @@ constexpr uint kRoleLabel = 29;
 constexpr uint kRoleStatic = 116;
 // ATSPI_STATE_SHOWING, in the first word of a state set.
 constexpr uint kStateShowingBit = 1u << 25;
-// The words a text needs before a reader takes it for one of the panel's own.
+// The words a text needs before a reader takes it for one of the panel's own (of a panel or a dialog; of
+// anything else one is enough), counted between runs of white space.
 constexpr int kPanelTextMinimumWords = 3;
+// The roles of the first part of a panel a reader passes by as mere layout: a list's item, a menu, a menu's
+// item, a tree's item.
+constexpr uint kRoleListItem = 32;
+constexpr uint kRoleMenu = 33;
+constexpr uint kRoleMenuItem = 35;
+constexpr uint kRoleTreeItem = 91;
 // ATSPI_STATE_ACTIVE, in the first word of a state set: what Qt's bridge sets for a live region.
 constexpr uint kStateActiveBit = 1u << 1;
 // An answer from a client that is busy (a sanitized build under load) may take a while.
@@ -348,20 +356,22 @@ QString ScreenReaderListener::panelTexts(const QString& service, const QString& 
           states.isValid() && !states.value().isEmpty() && (states.value().first() & kStateShowingBit);
       if (!role.isValid() || !showing || keepsItsTexts(role.value())) continue;
       if (role.value() == kRoleLabel || role.value() == kRoleStatic) {
-        // A text that labels or describes something is that thing's, not the panel's.
+        // A text with any relation (it labels something, or something labels it) is that thing's, not the
+        // panel's.
+        bool related = false;
         const QDBusMessage relations = call(at, "GetRelationSet");
         if (relations.type() == QDBusMessage::ReplyMessage && !relations.arguments().isEmpty()) {
           const QDBusArgument set = relations.arguments().first().value<QDBusArgument>();
           set.beginArray();
-          const bool related = !set.atEnd();
+          related = !set.atEnd();
           set.endArray();
-          if (related) continue;
         }
+        static const QRegularExpression space(QStringLiteral("\\s+"));
         const QString text = nameOf(at).trimmed();
-        if (text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= kPanelTextMinimumWords &&
-            text != panelName && text != parentName && !panelName.contains(text))
+        // Each text is said once, however many labels show it.
+        if (!related && text.split(space, Qt::SkipEmptyParts).size() >= kPanelTextMinimumWords &&
+            text != panelName && text != parentName && !panelName.contains(text) && !texts.contains(text))
           texts.append(text);
-        continue;
       }
     }
     const QDBusMessage children = call(at, "GetChildren");
@@ -405,14 +415,49 @@ QStringList ScreenReaderListener::panelsAbove(const QString& service, const QStr
   return panels;
 }
 
+bool ScreenReaderListener::isLayoutOnly(const QString& service, const QString& panel,
+                                        const QString& name) const {
+  // A nameless panel is only the layout of what it holds, as is one named as the application.
+  if (name.trimmed().isEmpty()) return true;
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      service, QStringLiteral("/org/a11y/atspi/accessible/root"), kProperties, QStringLiteral("Get"));
+  get << kAccessible << QStringLiteral("Name");
+  const QDBusReply<QDBusVariant> application = bus_->call(get, QDBus::Block, kAnswerMs);
+  if (application.isValid() && application.value().variant().toString() == name) return true;
+  // So is one that holds a list's, a menu's or a tree's items, or whose only part bears its name.
+  const QDBusMessage children =
+      bus_->call(QDBusMessage::createMethodCall(service, panel, kAccessible, QStringLiteral("GetChildren")),
+                 QDBus::Block, kAnswerMs);
+  if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty()) return false;
+  QList<QString> paths;
+  const QDBusArgument list = children.arguments().first().value<QDBusArgument>();
+  list.beginArray();
+  while (!list.atEnd()) {
+    QString childService;
+    QDBusObjectPath childPath;
+    list.beginStructure();
+    list >> childService >> childPath;
+    list.endStructure();
+    paths.append(childPath.path());
+  }
+  list.endArray();
+  if (paths.isEmpty()) return false;
+  const QDBusReply<uint> first = bus_->call(
+      QDBusMessage::createMethodCall(service, paths.first(), kAccessible, QStringLiteral("GetRole")),
+      QDBus::Block, kAnswerMs);
+  if (first.isValid() && (first.value() == kRoleListItem || first.value() == kRoleMenu ||
+                          first.value() == kRoleMenuItem || first.value() == kRoleTreeItem))
+    return true;
+  return paths.size() == 1 && node(service, paths.first()).name == name;
+}
+
 QString ScreenReaderListener::enteredPanels(const QString& service, const QString& path) {
   const QStringList panels = panelsAbove(service, path);
   QStringList said;
   for (const QString& panel : panels) {
     if (enteredBefore_.contains(panel)) continue;
     const Node entered = node(service, panel);
-    // A nameless panel is only the layout of what it holds: a reader passes it by.
-    if (entered.name.trimmed().isEmpty()) continue;
+    if (isLayoutOnly(service, panel, entered.name)) continue;
     // A full reader says a panel by its name and the texts inside it, never by its description.
     const QString more = oneLine(panelTexts(service, panel, entered.name));
     said << (more.trimmed().isEmpty() ? entered.name : entered.name + QStringLiteral(" — ") + more);

@@ -70,10 +70,13 @@ class ScreenReaderListener : public QObject {
   Node node(const QString& service, const QString& path) const;
   // Whether the node is a live region (its bridge marks it active).
   bool isLive(const QString& service, const QString& path) const;
-  // What a reader says of a panel after its name: the texts of the labels inside it, in tree order, of a
-  // few words each, that label nothing, lie in no table, tree, menu or combo box and do not repeat its name
-  // or their parent's; empty when there is none.
+  // What a reader says of a panel after its name: the texts of the labels inside it that show, in tree
+  // order, each once, of three words or more, that have no relation, lie in no table, tree, menu, list box,
+  // scroll pane, split pane or combo box and neither repeat its name or their parent's nor lie in its name;
+  // empty when there is none.
   QString panelTexts(const QString& service, const QString& path, const QString& panelName) const;
+  // Whether a reader passes the panel by as mere layout as the focus enters it, saying nothing of it.
+  bool isLayoutOnly(const QString& service, const QString& panel, const QString& name) const;
   // The panels above `path`, outermost first.
   QStringList panelsAbove(const QString& service, const QString& path) const;
   // What a reader says of the named panels the focus at `path` entered (those not around the focus before

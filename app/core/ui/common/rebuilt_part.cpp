@@ -69,6 +69,15 @@ void RebuiltPart::add(QWidget* part) {
   leaving_.append(part);
 }
 
+void RebuiltPart::addLaidOut(QLayout* layout) {
+  if (!layout) return;
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* w = item->widget()) add(w);
+    if (QLayout* inner = item->layout()) addLaidOut(inner);
+    delete item;
+  }
+}
+
 RebuiltPart::~RebuiltPart() { drop(); }
 
 void RebuiltPart::place(QWidget* part) {
@@ -77,6 +86,15 @@ void RebuiltPart::place(QWidget* part) {
   takeTabChainPlace(part);
   // Shown now rather than when its layout next runs, so that its control can take the keyboard at once.
   part->show();
+}
+
+void RebuiltPart::placeLaidOut(QLayout* layout) {
+  if (!layout) return;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) place(w);
+    if (QLayout* inner = item->layout()) placeLaidOut(inner);
+  }
 }
 
 bool RebuiltPart::handBack(QWidget* root) {

@@ -15,6 +15,10 @@
 //   rebuilt.handBack(this);
 //   rebuilt.drop();
 //
+// A section whose rows are all built again with its data (a list of people, the rows over a list) takes
+// them out with addLaidOut and places the new ones with placeLaidOut once they are laid out: made after the
+// window, rows left where they were made would be walked after the window's last control (a chat beside).
+//
 // awaitKeyboard(root, key): the control named `key` takes the keyboard as soon as a part rebuilt under
 // `root` brings it, as long as the keyboard stays inside `root` until then: the tile that opened an item,
 // given back once the list made again when the item closed has loaded. Each rebuild before that keeps the
@@ -42,6 +46,7 @@
 
 #include <initializer_list>
 
+class QLayout;
 class QScrollArea;
 
 namespace halvoren {
@@ -61,11 +66,16 @@ class RebuiltPart {
   const QString& focusKey() const { return focusKey_; }
   // One more leaving part (a page among several of a holder).
   void add(QWidget* part);
+  // Every widget laid out in `layout` (in its nested layouts too) leaves, its item taken out: a section whose
+  // rows are all built again with its data.
+  void addLaidOut(QLayout* layout);
   // Another name to give the keyboard back to (the control that opened what is leaving).
   void setFocusKey(QString key) { focusKey_ = std::move(key); }
   bool keptKeyboard() const { return !focusKey_.isEmpty(); }
 
   void place(QWidget* part);
+  // place() for each widget laid out in `layout`, in its order: the rows built again, once all are laid out.
+  void placeLaidOut(QLayout* layout);
   // Gives the keyboard to the awaited control inside an ancestor of `root` (see awaitKeyboard), else to the
   // control inside `root` named focusKey(); whether some control took it.
   bool handBack(QWidget* root);

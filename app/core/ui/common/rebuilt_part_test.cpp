@@ -108,6 +108,53 @@ TEST_F(RebuiltPartTest, TheKeyboardGoesStraightToTheNamesakeAndTheNewPartStandsI
   EXPECT_EQ(next->objectName(), QStringLiteral("first")) << "Tab from the control before the part";
 }
 
+// A section whose rows are all built again with its data, laid out straight in its own layout (no panel
+// around them): the old rows leave with the keyboard handed to the new row of the same name, and the new rows,
+// made after the window, stand between the controls before and after the section in the Tab order, in their
+// order, not after the window's last control.
+TEST_F(RebuiltPartTest, RowsLaidOutAgainStandWhereTheSectionStandsAndKeepTheKeyboard) {
+  const auto rows = [this](const QStringList& names) {
+    for (const QString& name : names) {
+      auto* button = new QPushButton(name, host_);
+      button->setObjectName(name);
+      hostLayout_->addWidget(button);
+    }
+  };
+  const auto tabWalk = [this] {
+    QStringList walked;
+    for (QWidget* w = before_->nextInFocusChain(); w && w != before_; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible()) walked << w->objectName();
+    return walked;
+  };
+  {
+    RebuiltPart rebuilt({});
+    rebuilt.addLaidOut(hostLayout_);
+    rows({QStringLiteral("one"), QStringLiteral("two")});
+    rebuilt.placeLaidOut(hostLayout_);
+    rebuilt.handBack(host_);
+  }
+  EXPECT_EQ(tabWalk(), (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("after")}));
+
+  host_->findChild<QWidget*>(QStringLiteral("two"))->setFocus(Qt::TabFocusReason);
+  trail_.clear();
+  QPointer<QWidget> oldTwo = host_->findChild<QWidget*>(QStringLiteral("two"));
+  {
+    RebuiltPart rebuilt({});
+    rebuilt.addLaidOut(hostLayout_);
+    EXPECT_EQ(hostLayout_->count(), 0) << "the old rows are still laid out";
+    rows({QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")});
+    rebuilt.placeLaidOut(hostLayout_);
+    rebuilt.handBack(host_);
+  }
+  EXPECT_EQ(focused(), QStringLiteral("two"));
+  EXPECT_NE(QApplication::focusWidget(), oldTwo.data()) << "the keyboard stayed on the row that left";
+  EXPECT_EQ(trail_, QStringList{QStringLiteral("two")}) << "what took the keyboard";
+  deleteLeft();
+  EXPECT_TRUE(oldTwo.isNull());
+  EXPECT_EQ(tabWalk(), (QStringList{QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two"),
+                                    QStringLiteral("after")}));
+}
+
 // Where the keyboard is after a rebuild, for a table of parts and of where it was before.
 TEST_F(RebuiltPartTest, AfterARebuildTheKeyboardIsWhereTheTableSays) {
   struct Case {

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
@@ -414,13 +415,11 @@ void ChatsScreen::noteContentShown() {
 }
 
 void ChatsScreen::rebuildEntries() {
-  while (QLayoutItem* item = entriesLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  // The rows come with the list's first answer and again with each count, after the window and the chat
+  // beside the list were built: they take their place over the list in the Tab order, and the keyboard on
+  // one stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(entriesLayout_);
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
   for (ChatsTabEntry entry : view_.entries) {
@@ -459,6 +458,9 @@ void ChatsScreen::rebuildEntries() {
     }
     if (row) entriesLayout_->addWidget(row);
   }
+  rebuilt.placeLaidOut(entriesLayout_);
+  rebuilt.handBack(entriesBox_);
+  rebuilt.drop();
 }
 
 void ChatsScreen::onScrolled() {

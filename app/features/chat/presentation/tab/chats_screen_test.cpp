@@ -12,6 +12,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/features/chat/application/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/archive/chat_archive_screen.h"
@@ -31,6 +32,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+
+#include "foundation/testing/tab_walk.h"
 
 namespace halvoren {
 namespace {
@@ -241,6 +244,51 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
   pane->select(ChatArgs{.chatId = 8});
   settle();
   EXPECT_EQ(pane->detailHost()->pageCount(), 1);
+}
+
+// The rows over the list (acquaintance requests, the archive) come with the list's answer, after the chat
+// beside the list was built: Tab meets them where they are drawn, over the list, and not after the chat. A
+// count that changes builds them again with the keyboard on one: it stays on that row, heard once.
+TEST_F(ChatsScreenTest, TheRowsOverTheListComeBeforeTheChatBesideItAndKeepTheKeyboard) {
+  archivedCount = 2;
+  int requests = 1;
+  extraOverrides.push_back(
+      chatsTabIntroRequestsCountProvider.overrideWith([&requests](foundation::Ref&) { return requests; }));
+  auto* pane = new ChatMasterDetailPane(c(), &window);
+  pane->resize(window.size());
+  HomePaneInputs inputs;
+  inputs.active = true;
+  pane->applyInputs(inputs);
+  window.show();
+  pane->select(ChatArgs{.chatId = 1});
+  settle();
+  auto* composer = new QPushButton(u"Message"_s, pane->detailHost());
+  composer->setObjectName(u"chat-composer-beside"_s);
+  composer->show();
+  ASSERT_TRUE(composer->isVisible()) << "the chat shows beside the list";
+  setRows({chatsTabRow(1), chatsTabRow(2)});
+  ASSERT_NE(find<QWidget>(u"chats-intro-requests-entry"_s), nullptr);
+
+  const QStringList drawn{u"chats-intro-requests-entry"_s, u"chats-archive-entry"_s,
+                          u"chat-composer-beside"_s};
+  QWidget* search = focusTargetNamed(&window, u"chat-row-header-search"_s);
+  ASSERT_NE(search, nullptr);
+  QApplication::setActiveWindow(&window);
+  const QStringList walked = foundation::testing::tabWalk(search);
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, drawn), drawn)
+      << "Tab went " << walked.join(u" → "_s).toStdString();
+
+  QWidget* requestsRow = find<QWidget>(u"chats-intro-requests-entry"_s);
+  requestsRow->setFocus(Qt::TabFocusReason);
+  const testing::FocusTrail trail;
+  requests = 2;
+  c().invalidate(chatsTabIntroRequestsCountProvider);
+  setRows({chatsTabRow(1), chatsTabRow(2), chatsTabRow(3)});
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(foundation::testing::tabStopKey(focused), u"chats-intro-requests-entry"_s)
+      << "the count changed under the keyboard; heard " << trail.heard().join(u" | "_s).toStdString();
+  EXPECT_NE(focused, requestsRow) << "the row was built again with its count";
+  EXPECT_LE(trail.heard().size(), 1) << trail.heard().join(u" | "_s).toStdString();
 }
 
 // The scope filter is named by what it shows: its press, once the list follows it, renames the button the

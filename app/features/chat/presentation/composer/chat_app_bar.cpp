@@ -7,6 +7,7 @@
 #include "app/core/ui/common/banner_clearance.h"
 #include "app/core/ui/common/kept_text.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/glass/glass_surface.h"
@@ -155,13 +156,20 @@ void ChatAppBar::setOnTrailingTap(std::function<void()> onTrailingTap) {
 }
 
 void ChatAppBar::setActions(QList<QWidget*> actions) {
-  qDeleteAll(actions_);
+  // The actions come once the chat has loaded, long after the screen was built: left where they were made,
+  // Tab would reach them after the composer's last control. They stand before the avatar, as drawn, and the
+  // keyboard on one goes to its namesake before the old one goes.
+  RebuiltPart rebuilt({});
+  for (QWidget* a : std::as_const(actions_)) rebuilt.add(a);
   actions_ = std::move(actions);
-  for (QWidget* a : actions_) {
+  for (QWidget* a : std::as_const(actions_)) {
     a->setParent(this);
-    a->show();
+    a->stackUnder(trailing_);
+    rebuilt.place(a);
   }
   layOut();
+  rebuilt.handBack(this);
+  rebuilt.drop();
 }
 
 void ChatAppBar::setAvatar(QWidget* avatar) {

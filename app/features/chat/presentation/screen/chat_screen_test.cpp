@@ -35,6 +35,8 @@
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
 
+#include "foundation/testing/tab_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QMimeData>
@@ -314,6 +316,20 @@ TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {
   EXPECT_EQ(thread->findChild<QWidget*>(u"chat-app-bar-search"_s), nullptr);
   EXPECT_EQ(thread->header().title, u"Comments"_s);
   EXPECT_EQ(thread->listTopInset(), ChatScreen::kTopBarHeight);
+}
+
+// The bar's actions come once the chat has loaded, long after the screen was built: Tab meets Search in the
+// bar, where it is drawn, before the messages and the composer, not after the composer's last control.
+TEST_F(ChatScreenTest, TheBarsSearchIsWalkedInTheBarBeforeTheComposer) {
+  ChatScreen* screen = show({.chatId = 1});
+  QApplication::setActiveWindow(&window_);
+  ASSERT_NE(screen->findChild<QWidget*>(u"chat-app-bar-search"_s), nullptr);
+  QWidget* back = screen->findChild<QWidget*>(u"chat-app-bar-back"_s);
+  ASSERT_NE(back, nullptr);
+  const QStringList walked = foundation::testing::tabWalk(back);
+  const QStringList drawn{u"chat-app-bar-title"_s, u"chat-app-bar-search"_s, u"composer-field"_s};
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, drawn), drawn)
+      << "from Back, Tab went " << walked.join(u" → "_s).toStdString();
 }
 
 TEST_F(ChatScreenTest, PinsShowUnderTheBarAndGiveWayToSearch) {

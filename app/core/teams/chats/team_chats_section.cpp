@@ -3,6 +3,7 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/teams/chats/team_chat_prompts.h"
 #include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -36,7 +37,11 @@ TeamChatsSection::~TeamChatsSection() { lifetime_.end(); }
 void TeamChatsSection::render() {
   // The watch calls back before the layout is made.
   if (!layout_) return;
-  dropContent();
+  // The chats come after the page was built: the new content takes the old one's place in the Tab order,
+  // and the keyboard on a row stays on its namesake.
+  RebuiltPart rebuilt({content_}, RebuiltPart::Leaving::leavesParent);
+  if (content_) layout_->removeWidget(content_);
+  content_ = nullptr;
   const std::optional<QList<TeamChatEntry>> entries = port_.entries(this);
   if (!entries) {
     // Nothing while the chats load or when they failed: the page shows no empty section.
@@ -53,15 +58,8 @@ void TeamChatsSection::render() {
   if (!entries->isEmpty()) column->addWidget(padded(makeCard(*entries, s), 0));
   if (port_.canEdit) column->addWidget(padded(makeCreateButton(s), 12));
   layout_->addWidget(content_);
-}
-
-void TeamChatsSection::dropContent() {
-  if (!content_) return;
-  // Later: the change may come while one of the old rows is still handling its tap.
-  content_->hide();
-  content_->setParent(nullptr);
-  content_->deleteLater();
-  content_ = nullptr;
+  rebuilt.place(content_);
+  rebuilt.handBack(content_);
 }
 
 QWidget* TeamChatsSection::padded(QWidget* inner, int top) {

@@ -112,7 +112,6 @@ class TeamChatsSection : public QWidget {
  private:
   // Builds the section anew from the entries listed now; the parts below make its pieces in content_.
   void render();
-  void dropContent();
   QWidget* padded(QWidget* inner, int top);
   QWidget* makeHeader(const QList<TeamChatEntry>& entries, const TeamChatsSectionTexts& s);
   QWidget* makeRow(const TeamChatEntry& entry, const TeamChatsSectionTexts& s, bool first);

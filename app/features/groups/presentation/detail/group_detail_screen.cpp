@@ -8,6 +8,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -57,20 +58,20 @@ QWidget* groupDetailSlot(QWidget* parent, const QString& key) {
   return slot;
 }
 
+// The slots fill as the group's parts load, after the window was built: their controls take the slot's
+// place in the Tab order, and the keyboard on one stays on its namesake.
 void fillGroupDetailSlot(QWidget* slot, QList<QWidget*> content) {
   auto* layout = static_cast<QVBoxLayout*>(slot->layout());
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout);
   for (QWidget* w : content) {
     w->setParent(slot);
     layout->addWidget(w);
   }
   slot->setVisible(!content.isEmpty());
+  rebuilt.placeLaidOut(layout);
+  rebuilt.handBack(slot);
+  rebuilt.drop();
 }
 
 template <typename T>
@@ -100,7 +101,6 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
   infoSlot_ = groupDetailSlot(page.column, u"group-detail-info-slot"_s);
   attendanceSlot_ = groupDetailSlot(page.column, u"group-detail-attendance-slot"_s);
   peopleSlot_ = groupDetailSlot(page.column, u"group-detail-people-slot"_s);
-  actionsSlot_ = groupDetailSlot(page.column, u"group-detail-actions-slot"_s);
   page.layout->addWidget(descriptionSlot_);
   page.layout->addWidget(infoSlot_);
   page.layout->addWidget(attendanceSlot_);
@@ -114,6 +114,9 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
     tasksSection_->setContentsMargins(16, 0, 16, 0);
     page.layout->addWidget(tasksSection_);
   }
+  // Made after the sections above it, as it is drawn under them: what fills it later takes its Tab place
+  // from where it stands among them.
+  actionsSlot_ = groupDetailSlot(page.column, u"group-detail-actions-slot"_s);
   page.layout->addWidget(actionsSlot_);
   page.layout->addStretch(1);
   setScrollPageWidget(area_, page.page);

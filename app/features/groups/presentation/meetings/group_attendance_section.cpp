@@ -10,6 +10,7 @@
 #include "app/core/ui/badges/halvoren_status_chip.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -123,25 +124,21 @@ GroupAttendanceSection::GroupAttendanceSection(foundation::ProviderContainer& co
   render();
 }
 
-void GroupAttendanceSection::clear() {
-  auto* layout = static_cast<QVBoxLayout*>(this->layout());
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
-}
-
 void GroupAttendanceSection::render() {
-  clear();
+  // The meetings come with their providers, after the group's page was built: the section's new parts take
+  // its place in the Tab order (under the group's details, as drawn), the keyboard on one kept on its
+  // namesake.
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout);
   if (view_ == GroupAttendanceView::leader) {
     renderLeader();
   } else if (view_ == GroupAttendanceView::member) {
     renderMember();
   }
-  setVisible(layout()->count() > 0);
+  setVisible(layout->count() > 0);
+  rebuilt.placeLaidOut(layout);
+  rebuilt.handBack(this);
 }
 
 void GroupAttendanceSection::renderLeader() {

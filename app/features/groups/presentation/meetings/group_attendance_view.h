@@ -37,7 +37,6 @@ class GroupAttendanceSection : public QWidget {
   bool isCreating() const { return creating_; }
 
  private:
-  void clear();
   void render();
   void renderLeader();
   QWidget* buildMeetingsCard(const QList<PendingAttendanceMeeting>& pending);

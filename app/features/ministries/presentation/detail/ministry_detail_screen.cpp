@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -150,13 +151,10 @@ void MinistryDetailBody::renderBar() {
 void MinistryDetailBody::renderChildren() {
   if (!childrenSlot_) return;
   auto* layout = static_cast<QVBoxLayout*>(childrenSlot_->layout());
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
+  // The children come again with the ministries list: where the slot stands in the Tab order, the keyboard
+  // on one kept on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout);
   const auto list = scope_.read(ministriesListControllerProvider);
   const QList<Ministry> children =
       ministryChildren(list.valueOrNull() ? *list.valueOrNull() : QList<Ministry>{}, ministry_.id);
@@ -186,6 +184,8 @@ void MinistryDetailBody::renderChildren() {
   auto* card = new HalvorenFormCard(rows);
   card->setObjectName(u"ministry-children"_s);
   layout->addWidget(sidePadded(card, {16, 0, 16, 12}));
+  rebuilt.placeLaidOut(layout);
+  rebuilt.handBack(childrenSlot_);
 }
 
 void MinistryDetailBody::edit() {

@@ -5,6 +5,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/settings_icon_tile.h"
@@ -110,15 +111,16 @@ void MinistryInfoCard::render() {
   });
   rows.append(members);
 
+  // Built again with the roster, after the page was built: in the old card's place in the Tab order, the
+  // keyboard on its row kept on the new one.
+  RebuiltPart rebuilt({card_});
+  if (card_) layout()->removeWidget(card_);
   auto* card = new HalvorenFormCard(rows, this);
   card->setDividerIndent(56, 0);
-  if (card_) {
-    layout()->removeWidget(card_);
-    card_->hide();
-    card_->deleteLater();
-  }
   card_ = card;
   layout()->addWidget(card);
+  rebuilt.place(card);
+  rebuilt.handBack(card);
 }
 
 }  // namespace halvoren

@@ -38,13 +38,10 @@ MinistryPeopleSection::MinistryPeopleSection(foundation::ProviderContainer& cont
 
 void MinistryPeopleSection::render() {
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
+  // The people come with the roster, after the page was built: their rows take the section's place in the
+  // Tab order, and the keyboard on one stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout);
   const MinistriesDetailStrings s = MinistriesDetailStrings::of(this);
 
   const auto responsiblesValue = scope_.read(ministryResponsiblesProvider(ministry_.id));
@@ -80,6 +77,8 @@ void MinistryPeopleSection::render() {
     layout->addWidget(peopleCard(rows, u"ministry-people-leaders"_s));
   }
   setVisible(layout->count() > 0);
+  rebuilt.placeLaidOut(layout);
+  rebuilt.handBack(this);
 }
 
 // The people's rows in their card, at the section's insets.

@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/features/tasks/application/task_clock_providers.h"
@@ -176,12 +177,11 @@ void ScopeTasksSection::render() {
   preview_ = ScopeTasksPreview::of(tasks_, now(), canCreate_);
   setVisible(!preview_.hidden);
   header_->setTexts(headerText(), overdueText());
-  if (card_) {
-    layout_->removeWidget(card_);
-    card_->hide();
-    card_->deleteLater();
-    card_ = nullptr;
-  }
+  // The rows come with the scope's tasks, after the page around was built: the card takes the old one's
+  // place in the Tab order (under the header), and the keyboard on a row stays on its namesake.
+  RebuiltPart rebuilt({card_});
+  if (card_) layout_->removeWidget(card_);
+  card_ = nullptr;
   if (preview_.hidden || !preview_.showCard) return;
   const TasksScopesStrings s = TasksScopesStrings::of(this);
   QPointer<ScopeTasksSection> self(this);
@@ -225,6 +225,8 @@ void ScopeTasksSection::render() {
   }
   card_ = new HalvorenFormCard(rows, this);
   layout_->addWidget(card_);
+  rebuilt.place(card_);
+  rebuilt.handBack(card_);
 }
 
 void ScopeTasksSection::openLocation(const QString& location, std::any extra) {

@@ -1,8 +1,12 @@
 // The real client under a virtual X server, walked by Tab alone: the keyboard visits a screen's parts in the
 // order they are drawn, the rail's column first, top to bottom, then the screen beside it. From the rail's
 // Events the walk reaches the rail's Search under the sections, then the Upcoming / Past switch over the
-// list, then the list; a task opened beside the tasks list is walked after the list, all of its controls in
-// one run, top to bottom as the card draws them. Each walk is printed on failure, stop by stop, as it went.
+// list, then the list; with the personal chat open beside the chats list, the rows over the list
+// (acquaintance requests) come before the list and the chat's Search in its bar before the composer. An item
+// opened beside its list (a task, a contact, a group, a ministry) is walked after the list, all of its
+// controls in one run, top to bottom as it draws them. Parts made with a server's answer, after the window
+// was built, are met where they are drawn. After a switch to Russian, sections opened for the first time are
+// walked the same way and speak Russian. Each walk is printed on failure, stop by stop, as it went.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -13,8 +17,10 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,12 +43,38 @@ class TabOrderE2ETest : public OneClientE2ETest {
     return stops;
   }
 
-  // The rail's section `section` opened by keyboard: Tab to the rail's one stop, Down to the section (the
-  // sections in the test lie below the one the keyboard starts on), Return.
+  // The rail's section `section` opened by keyboard: Tab to the rail's one stop, Down (or else Up) to the
+  // section, Return.
   ::testing::AssertionResult openByRail(ClientRun& client, const QString& section) {
     if (auto r = steps_.moveFocusTo(client, QStringLiteral("qt_scrollarea_viewport/home-rail-")); !r)
       return r;
-    if (auto r = steps_.moveFocusTo(client, section, QStringLiteral("Down"), 20); !r) return r;
+    if (!steps_.moveFocusTo(client, section, QStringLiteral("Down"), 20)) {
+      if (auto r = steps_.moveFocusTo(client, section, QStringLiteral("Up"), 40); !r) return r;
+    }
+    return steps_.press(client, QStringLiteral("Return"));
+  }
+
+  // The row `row` of the list `list` ("contact-row-*": the top one of those rows; the list's top row when
+  // none) opened by keyboard: Tab to the list, Down to the row (the first Down takes the top row), Return.
+  ::testing::AssertionResult openRowOf(ClientRun& client, const QString& list, const QString& row = {}) {
+    if (auto r = steps_.moveFocusTo(client, list); !r) return r;
+    int above = 0;
+    if (!row.isEmpty()) {
+      if (!client.waitForWidget(list + QStringLiteral("/row-") + row))
+        return ::testing::AssertionFailure()
+               << "no row " << row.toStdString() << " in " << list.toStdString();
+      std::optional<QRect> box;
+      for (const QString& path : client.widgets(list + QStringLiteral("/row-") + row)) {
+        const std::optional<QRect> at = client.widget(path);
+        if (at && (!box || at->top() < box->top())) box = at;
+      }
+      for (const QString& other : client.widgets(list + QStringLiteral("/row-*"))) {
+        const std::optional<QRect> at = client.widget(other);
+        above += box && at && at->top() < box->top();
+      }
+    }
+    for (int i = 0; i <= above; ++i)
+      if (auto r = steps_.press(client, QStringLiteral("Down")); !r) return r;
     return steps_.press(client, QStringLiteral("Return"));
   }
 
@@ -51,77 +83,235 @@ class TabOrderE2ETest : public OneClientE2ETest {
     for (const QString& path : stops) names << stopOf(path);
     return names.join(QStringLiteral(" → ")).toStdString();
   }
+
+  // A walk from a rail's section once its screen shows: the stops of `drawn` are met in that order, the
+  // walk ending on the last of them with nothing between them for `exact`, else going round the window back
+  // to the section (parts made with a server's answer, after the window was built, are met where they are
+  // drawn, not after the window's last control). `said` holds what a reader hears of a control there once
+  // the walk is over: a word it must hold (the language it is shown in).
+  struct DrawnWalk {
+    const char* name;
+    QString section;
+    std::function<::testing::AssertionResult()> open;
+    QStringList drawn;
+    bool exact = false;
+    QList<std::pair<QString, QString>> said = {};
+  };
+
+  void expectWalk(ClientRun& client, const DrawnWalk& w) {
+    SCOPED_TRACE(w.name);
+    ASSERT_TRUE(w.open()) << E2ESteps::describe(client);
+    const QString last = w.exact ? w.drawn.last() : w.section;
+    const QStringList walked = walk(
+        client, [&](const QString& path) { return stopOf(path) == last; }, w.exact ? 12 : 60);
+    QStringList met;
+    for (const QString& path : walked) {
+      const QString stop = stopOf(path);
+      if (!w.exact && (!w.drawn.contains(stop) || met.contains(stop))) continue;
+      met << stop;
+    }
+    EXPECT_EQ(met, w.drawn) << "from the rail's " << w.section.toStdString() << ", Tab went "
+                            << shown(walked);
+    for (const auto& [control, word] : w.said) {
+      const std::optional<QString> name = client.spokenName(control);
+      EXPECT_TRUE(name && name->contains(word)) << control.toStdString() << " is heard as \""
+                                                << name.value_or(QStringLiteral("(nothing)")).toStdString()
+                                                << "\", not with \"" << word.toStdString() << "\"";
+    }
+    steps_.keep(client, QStringLiteral("walk-") + QString::fromLatin1(w.name).replace(u' ', u'-'));
+  }
+
+  // The screen of the rail's section opened by keyboard, once `shows` is on it.
+  std::function<::testing::AssertionResult()> opens(ClientRun& client, const QString& section,
+                                                    const QString& shows) {
+    return [this, &client, section, shows]() -> ::testing::AssertionResult {
+      if (auto r = openByRail(client, section); !r) return r;
+      if (!client.waitForWidget(shows))
+        return ::testing::AssertionFailure() << shows.toStdString() << " never showed";
+      return ::testing::AssertionSuccess();
+    };
+  }
+
+  // An item opened beside its list by Return on the list's top row (`shows` once it is there): from the
+  // rail's section the walk meets the list and then every control of the item, one after another, each drawn
+  // under the one before it, before it leaves the item; none of the list's column comes after the item's
+  // first control. Both as they stand once the keyboard is on them (a bar's Back and menu share a row; a stop
+  // scrolled out of sight is passed by).
+  void expectItemAfterList(ClientRun& client, const QString& section, const QString& listName,
+                           const QString& row, const QString& shows) {
+    SCOPED_TRACE(section.toStdString());
+    ASSERT_TRUE(openByRail(client, section));
+    ASSERT_TRUE(client.waitForWidget(listName)) << E2ESteps::describe(client);
+    ASSERT_TRUE(openRowOf(client, listName, row));
+    ASSERT_TRUE(client.waitForWidget(shows)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.moveFocusTo(client, section));
+    const std::optional<QRect> list = client.widget(listName);
+    ASSERT_TRUE(list) << E2ESteps::describe(client);
+    // A control of the item is one drawn right of the list; one of the list's column, one over it.
+    const auto inItem = [&](const QString& path) {
+      const std::optional<QRect> box = client.widget(path);
+      return box && box->left() >= list->right();
+    };
+    const auto inListColumn = [&](const QString& path) {
+      const std::optional<QRect> box = client.widget(path);
+      return box && box->left() >= list->left() && box->right() <= list->right();
+    };
+    QStringList itemStops;
+    QStringList outOfPlace;
+    QStringList listAfterItem;
+    const QStringList walked = walk(
+        client,
+        [&](const QString& path) {
+          if (inItem(path)) {
+            if (!itemStops.isEmpty()) {
+              const std::optional<QRect> now = client.widget(path);
+              const std::optional<QRect> before = client.widget(itemStops.last());
+              if (now && before && now->bottom() <= before->top())
+                outOfPlace << stopOf(path) + QStringLiteral(" (drawn at %1) after ").arg(now->top()) +
+                                  stopOf(itemStops.last()) + QStringLiteral(" (at %1)").arg(before->top());
+            }
+            itemStops << path;
+          } else if (!itemStops.isEmpty() && inListColumn(path)) {
+            listAfterItem << stopOf(path);
+          }
+          return stopOf(path) == section;
+        },
+        80);
+    ASSERT_FALSE(itemStops.isEmpty()) << "Tab never reached the item: " << shown(walked);
+    qsizetype listAt = -1;
+    for (qsizetype i = 0; i < walked.size() && listAt < 0; ++i)
+      if (stopOf(walked[i]) == listName) listAt = i;
+    const qsizetype firstItem = walked.indexOf(itemStops.first());
+    const qsizetype lastItem = walked.lastIndexOf(itemStops.last());
+    EXPECT_TRUE(listAt >= 0 && listAt < firstItem)
+        << "the item's first control came before the list it stands beside: " << shown(walked);
+    EXPECT_EQ(lastItem - firstItem + 1, itemStops.size())
+        << "the item's controls are split by others in the Tab order: " << shown(walked);
+    EXPECT_EQ(listAfterItem, QStringList())
+        << "controls over the list came after the item beside it: " << shown(walked);
+    EXPECT_EQ(outOfPlace, QStringList())
+        << "the item is walked out of the order it is drawn in: " << shown(itemStops);
+    steps_.keep(client, QStringLiteral("beside-") + section);
+  }
+
+  ::testing::AssertionResult startSignedIn(ClientRun& client) {
+    if (!client.start()) return ::testing::AssertionFailure() << "the client did not start";
+    if (!client.waitForScreen(QStringLiteral("/market")))
+      return ::testing::AssertionFailure() << E2ESteps::describe(client);
+    if (!display_.focusWindow(QStringLiteral("Halvoren")))
+      return ::testing::AssertionFailure() << "the window never came in front";
+    if (auto r = steps_.signIn(client, kDemoPhoneDigits, kDemoPhone); !r) return r;
+    return steps_.arriveHome(client);
+  }
 };
 
-TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneTopToBottomAndATaskBesideItsListAfterTheList) {
+TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneWhereEachPartIsDrawn) {
   ClientRun client(home_.path(), QStringLiteral("tab-order"), backend_, display_, ClientRun::Keyring::none);
-  ASSERT_TRUE(client.start());
-  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(display_.focusWindow(QStringLiteral("Halvoren")));
-  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
-  ASSERT_TRUE(steps_.arriveHome(client));
+  ASSERT_TRUE(startSignedIn(client));
 
-  // Events: the rail's section, its Search under it, then the pane from its top, the switch over the list.
-  const QString events = QStringLiteral("home-rail-module-events");
-  ASSERT_TRUE(openByRail(client, events));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("events-segment-past"))) << E2ESteps::describe(client);
-  const QStringList fromEvents = walk(
-      client, [](const QString& path) { return stopOf(path) == QLatin1String("events-list"); }, 12);
-  QStringList drawn{QStringLiteral("home-rail-search"), QStringLiteral("events-segment-upcoming"),
-                    QStringLiteral("events-segment-past"), QStringLiteral("events-list")};
-  QStringList visited;
-  for (const QString& path : fromEvents) visited << stopOf(path);
-  EXPECT_EQ(visited, drawn) << "from the rail's Events, Tab went " << shown(fromEvents);
-  steps_.keep(client, QStringLiteral("1-events"));
-
-  // Tasks: a task opened beside the list by Return on its first row; from the rail's Tasks the walk meets the
-  // list and then every control of the card, one after another, before it leaves the card.
-  // The rail's last section, under its fade.
-  const QString tasks = QStringLiteral("home-rail-module-tasks");
-  ASSERT_TRUE(openByRail(client, tasks));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("task-list-rows"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(steps_.moveFocusTo(client, QStringLiteral("task-list-rows")));
-  ASSERT_TRUE(steps_.press(client, QStringLiteral("Down")));
-  ASSERT_TRUE(steps_.press(client, QStringLiteral("Return")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("task-card-title"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(steps_.moveFocusTo(client, tasks));
-  const std::optional<QRect> list = client.widget(QStringLiteral("task-list-rows"));
-  ASSERT_TRUE(list) << E2ESteps::describe(client);
-  // A control of the card is one drawn right of the list.
-  const auto inCard = [&](const QString& path) {
-    const std::optional<QRect> box = client.widget(path);
-    return box && box->left() >= list->right();
+  const QString chats = QStringLiteral("home-rail-chats");
+  const DrawnWalk walks[] = {
+      // The personal chat opened beside the chats list (the section the client starts on) by Return on its
+      // row: the rows over the list, the list, then the chat from its bar's Search down to the composer.
+      {"a chat beside the chats list",
+       chats,
+       [&]() -> ::testing::AssertionResult {
+         if (!client.waitForWidget(QStringLiteral("chats-intro-requests-entry")))
+           return ::testing::AssertionFailure() << "the acquaintance requests row never showed";
+         if (auto r = openRowOf(client, QStringLiteral("chat-list-rows"), QStringLiteral("chat-row-1")); !r)
+           return r;
+         if (auto r = steps_.waitForFocus(client, QStringLiteral("chat-detail-1/")); !r) return r;
+         if (!client.waitForWidget(QStringLiteral("chat-app-bar-search")))
+           return ::testing::AssertionFailure() << "the chat's Search never showed";
+         return steps_.moveFocusTo(client, chats);
+       },
+       {QStringLiteral("chats-intro-requests-entry"), QStringLiteral("chat-list-rows"),
+        QStringLiteral("chat-app-bar-search"), QStringLiteral("composer-field")}},
+      // The rail's section, its Search under it, then the pane from its top, the switch over the list.
+      {"events",
+       QStringLiteral("home-rail-module-events"),
+       opens(client, QStringLiteral("home-rail-module-events"), QStringLiteral("events-segment-past")),
+       {QStringLiteral("home-rail-search"), QStringLiteral("events-segment-upcoming"),
+        QStringLiteral("events-segment-past"), QStringLiteral("events-list")},
+       true},
   };
-  // Each stop of the card that Tab reaches is drawn under the one before it, both as they stand once the
-  // keyboard is on it (the bar's Back and menu share a row; a stop scrolled out of sight is passed by).
-  QStringList cardStops;
-  QStringList outOfPlace;
-  const QStringList fromTasks = walk(client, [&](const QString& path) {
-    if (inCard(path)) {
-      if (!cardStops.isEmpty()) {
-        const std::optional<QRect> now = client.widget(path);
-        const std::optional<QRect> before = client.widget(cardStops.last());
-        if (now && before && now->bottom() <= before->top())
-          outOfPlace << stopOf(path) + QStringLiteral(" (drawn at %1) after ").arg(now->top()) +
-                            stopOf(cardStops.last()) + QStringLiteral(" (at %1)").arg(before->top());
-      }
-      cardStops << path;
-    }
-    return stopOf(path) == tasks;
-  });
-  ASSERT_FALSE(cardStops.isEmpty()) << "Tab never reached the card: " << shown(fromTasks);
-  qsizetype listAt = -1;
-  for (qsizetype i = 0; i < fromTasks.size() && listAt < 0; ++i)
-    if (stopOf(fromTasks[i]) == QLatin1String("task-list-rows")) listAt = i;
-  const qsizetype firstCard = fromTasks.indexOf(cardStops.first());
-  const qsizetype lastCard = fromTasks.lastIndexOf(cardStops.last());
-  EXPECT_TRUE(listAt >= 0 && listAt < firstCard)
-      << "the card's first control came before the list it stands beside: " << shown(fromTasks);
-  EXPECT_EQ(lastCard - firstCard + 1, cardStops.size())
-      << "the card's controls are split by others in the Tab order: " << shown(fromTasks);
-  EXPECT_EQ(outOfPlace, QStringList())
-      << "the card is walked out of the order it is drawn in: " << shown(cardStops);
-  steps_.keep(client, QStringLiteral("2-task"));
+  for (const DrawnWalk& w : walks) expectWalk(client, w);
+
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// The sections whose items open beside their lists, each walked from the rail with its top row open: the
+// list, then the item top to bottom in one run. Parts of a list or an item made with the server's answer,
+// after the window was built, are walked where they are drawn.
+TEST_F(TabOrderE2ETest, AnItemOpenedBesideItsListIsWalkedAfterTheListTopToBottom) {
+  ClientRun client(home_.path(), QStringLiteral("tab-order-beside"), backend_, display_,
+                   ClientRun::Keyring::none);
+  ASSERT_TRUE(startSignedIn(client));
+  // The rail's section, its list, the row opened (the list's top one when none) and what shows once the
+  // item is open.
+  const struct {
+    const char* section;
+    const char* list;
+    const char* row;
+    const char* shows;
+  } sections[] = {
+      {"home-rail-module-tasks", "task-list-rows", "", "task-card-title"},
+      {"home-rail-contacts", "contacts-list", "contact-row-*", "contact-detail-name"},
+      {"home-rail-module-smallGroups", "groups-own-list", "group-row-*", "group-info-card"},
+      {"home-rail-module-ministries", "ministries-list", "", "ministry-detail"},
+  };
+  for (const auto& row : sections)
+    expectItemAfterList(client, QString::fromLatin1(row.section), QString::fromLatin1(row.list),
+                        QString::fromLatin1(row.row), QString::fromLatin1(row.shows));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// The language switched to Russian on its screen beside the settings, then sections opened for the first
+// time after it: each is walked where it is drawn (Events' Upcoming and Past under the rail's Search, over
+// the list) and says its controls in Russian, as screens made after the switch take the window's language.
+TEST_F(TabOrderE2ETest, SectionsFirstOpenedAfterALanguageSwitchAreWalkedInOrderInTheNewLanguage) {
+  ClientRun client(home_.path(), QStringLiteral("tab-order-ru"), backend_, display_,
+                   ClientRun::Keyring::none);
+  ASSERT_TRUE(startSignedIn(client));
+  ASSERT_TRUE(
+      opens(client, QStringLiteral("home-rail-module-settings"), QStringLiteral("settings-screen"))());
+  ASSERT_TRUE(
+      steps_.moveFocusTo(client, QStringLiteral("settings-row-language"), QStringLiteral("Tab"), 120));
+  ASSERT_TRUE(steps_.press(client, QStringLiteral("Return")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-language-ru"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.moveFocusTo(client, QStringLiteral("settings-language-ru")));
+  ASSERT_TRUE(steps_.press(client, QStringLiteral("Return")));
+  // The rail, made before the switch, says its Search in Russian once the window has taken the language.
+  ASSERT_TRUE(eventually(
+      [&] {
+        const QStringList lines = client.trace();
+        return std::any_of(lines.crbegin(), lines.crend(), [](const QString& line) {
+          return line.startsWith(QStringLiteral("spoken ")) &&
+                 line.endsWith(QStringLiteral("/home-rail-search Поиск"));
+        });
+      },
+      30000))
+      << "the window never took Russian: " << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-russian"));
+
+  const DrawnWalk walks[] = {
+      {"events after the switch",
+       QStringLiteral("home-rail-module-events"),
+       opens(client, QStringLiteral("home-rail-module-events"), QStringLiteral("events-segment-past")),
+       {QStringLiteral("home-rail-search"), QStringLiteral("events-segment-upcoming"),
+        QStringLiteral("events-segment-past"), QStringLiteral("events-list")},
+       true,
+       {{QStringLiteral("events-segment-upcoming"), QStringLiteral("Предстоящие")},
+        {QStringLiteral("events-segment-past"), QStringLiteral("Прошедшие")}}},
+      {"tasks after the switch",
+       QStringLiteral("home-rail-module-tasks"),
+       opens(client, QStringLiteral("home-rail-module-tasks"), QStringLiteral("task-list-rows")),
+       {QStringLiteral("tasks-quick-add-button"), QStringLiteral("task-list-rows")},
+       false,
+       {{QStringLiteral("tasks-quick-add-button"), QStringLiteral("Новая задача")},
+        {QStringLiteral("tasks-segment-day"), QStringLiteral("День")}}},
+  };
+  for (const DrawnWalk& w : walks) expectWalk(client, w);
   ASSERT_TRUE(steps_.quit(client));
 }
 

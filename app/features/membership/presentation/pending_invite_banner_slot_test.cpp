@@ -55,6 +55,7 @@ class PendingInviteBannerSlotTest : public testing::DbTestBase {
   void open(std::optional<api::MyWorkspaceInviteResponse> invite) {
     slot.reset();
     container.reset();
+    offered = std::move(invite);
     std::vector<foundation::Route> routes;
     for (const char* pattern : {"/home", "/invite/:token"})
       routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
@@ -63,7 +64,7 @@ class PendingInviteBannerSlotTest : public testing::DbTestBase {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         kvDaoProvider.overrideWithValue(kv),
         currentUserIdProvider.overrideWithValue(std::optional<qint64>(7)),
-        homePendingInviteProvider.overrideWithValue(invite),
+        homePendingInviteProvider.overrideWith([this](foundation::Ref) { return offeredNow(offered); }),
         appRouterProvider.overrideWithValue(router),
     });
     changes = 0;
@@ -90,6 +91,54 @@ class PendingInviteBannerSlotTest : public testing::DbTestBase {
     i.workspaceName = u"Riverside Fellowship"_s;
     return i;
   }
+  static api::MyWorkspaceInviteResponse otherInvite() {
+    api::MyWorkspaceInviteResponse i;
+    i.token = u"tok-hillside"_s;
+    i.workspaceId = 3;
+    i.workspaceSlug = u"hillside"_s;
+    i.workspaceName = u"Hillside Chapel"_s;
+    return i;
+  }
+  static QCoro::Task<std::optional<api::MyWorkspaceInviteResponse>> offeredNow(
+      std::optional<api::MyWorkspaceInviteResponse> invite) {
+    co_return invite;
+  }
+  // The invite offered from now on, as the server's next answer brings it.
+  void offer(std::optional<api::MyWorkspaceInviteResponse> invite) {
+    offered = std::move(invite);
+    container->invalidate(homePendingInviteProvider);
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [this] {
+          return container->read(homePendingInviteProvider).hasValue() &&
+                 !container->read(homePendingInviteProvider).isLoading();
+        },
+        5s));
+    foundation::testing::settleUi();
+  }
+  // A window as the church page stands in it: the rail's Search, then the page (a pane) with the slot over
+  // its row; shown and active.
+  struct Page {
+    QWidget window;
+    QWidget* page = nullptr;
+  };
+  std::unique_ptr<Page> showInPage() {
+    auto shown = std::make_unique<Page>();
+    auto* search = new QPushButton(u"Search"_s, &shown->window);
+    search->setObjectName(u"search"_s);
+    shown->page = new QWidget(&shown->window);
+    markKeyboardPane(shown->page);
+    auto* row = new QVBoxLayout(&shown->window);
+    row->addWidget(search);
+    row->addWidget(shown->page);
+    auto* column = new QVBoxLayout(shown->page);
+    column->addWidget(slot.get());
+    auto* contacts = new QPushButton(u"Contacts"_s);
+    contacts->setObjectName(u"contacts-row"_s);
+    column->addWidget(contacts);
+    shown->window.show();
+    QApplication::setActiveWindow(&shown->window);
+    return shown;
+  }
 
   std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<AppDatabase> db;
@@ -97,6 +146,7 @@ class PendingInviteBannerSlotTest : public testing::DbTestBase {
   std::shared_ptr<foundation::Router> router;
   std::unique_ptr<foundation::ProviderContainer> container;
   std::unique_ptr<PendingInviteBannerSlot> slot;
+  std::optional<api::MyWorkspaceInviteResponse> offered;
   int changes = 0;
 };
 
@@ -186,6 +236,35 @@ TEST_F(PendingInviteBannerSlotTest, DismissedByKeyboardTheKeyboardStaysInThePage
   EXPECT_TRUE(trail.allNamed() && trail.heard().size() <= 1)
       << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
   slot->setParent(nullptr);
+}
+
+// Another church's invite comes while the keyboard is on a button of the banner: the banner is built again
+// for that church, and the keyboard is on the new banner's button of the same name, heard once with the new
+// church; never on the page's row below on the way, nor on the window's first control.
+TEST_F(PendingInviteBannerSlotTest, ANewInviteUnderTheKeyboardLeavesItOnTheSameButtonOfTheNewBanner) {
+  for (const QString& key : {u"pending-invite-banner-accept"_s, u"pending-invite-banner-dismiss"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    open(invite());
+    const std::unique_ptr<Page> shown = showInPage();
+    ASSERT_TRUE(settledShown());
+    QWidget* before = foundation::testing::findShownKey(*slot, key);
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::TabFocusReason);
+    const testing::FocusTrail trail;
+
+    offer(otherInvite());
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(foundation::testing::tabStopKey(focused), key)
+        << "after the banner was built again the keyboard is on "
+        << foundation::testing::tabStopKey(focused).toStdString() << "; heard "
+        << trail.heard().join(u" | "_s).toStdString();
+    EXPECT_TRUE(focused && slot->banner() && slot->banner()->isAncestorOf(focused))
+        << "the keyboard is not on the new banner";
+    EXPECT_EQ(focused ? focused->accessibleDescription() : QString(),
+              u"You are invited to join «\u2068Hillside Chapel\u2069»"_s);
+    EXPECT_EQ(trail.heard().size(), 1) << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
+    slot->setParent(nullptr);
+  }
 }
 
 TEST_F(PendingInviteBannerSlotTest, WithoutAnInviteNothingShows) {

@@ -30,6 +30,8 @@
 #include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QLocale>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -105,6 +107,27 @@ class ScreenFixture : public ::testing::Test {
   bool shown(const QString& key) const { return foundation::testing::findShownKey(*window_, key) != nullptr; }
   void click(const QString& key) {
     foundation::testing::clickCentre(find(key), key);
+    settle();
+  }
+  // The control with the key takes the keyboard, as Tab gives it, in the window made active; the control
+  // that has it then (a field's editor for its field).
+  QWidget* focusOn(const QString& key) {
+    QApplication::setActiveWindow(window_.get());
+    QWidget* control = find(key);
+    EXPECT_NE(control, nullptr) << key.toStdString();
+    if (!control) return nullptr;
+    control->setFocus(Qt::TabFocusReason);
+    settle();
+    return QApplication::focusWidget();
+  }
+  // Space pressed on the control with the keyboard as a hand presses it: held 150 ms, then let go.
+  void holdSpace() {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "the keyboard is on nothing";
+    QTest::keyPress(target, Qt::Key_Space);
+    clock_.advance(std::chrono::milliseconds(150));
+    foundation::testing::settleUi();
+    if (QWidget* still = QApplication::focusWidget()) QTest::keyRelease(still, Qt::Key_Space);
     settle();
   }
   QString shownToast() {

@@ -11,6 +11,7 @@
 #include "app/core/ui/form/halvoren_info_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/giving/presentation/donation_links.h"
@@ -23,8 +24,10 @@
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_url_launcher.h"
 #include "foundation/ports/share_sheet.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -228,6 +231,26 @@ TEST_F(DonationSheetTest, PillsAskAtOnceAndATypedAmountOnceItSettles) {
   ASSERT_TRUE(shown(u"donation-amount-field"_s));
   EXPECT_EQ(find<HalvorenTextField>(u"donation-amount-field"_s)->input()->controller()->text(), u"1500"_s);
   EXPECT_EQ(body_->qrKey(), (DonationQrKey{u"grace"_s, 8, 3, 150'000}));
+}
+
+// A pill pressed by keyboard, held as a hand holds it, builds the sheet's page again: the keyboard is on the
+// new page's pill of the same name, heard once, never on a control on its way out nor on the sheet's first
+// control.
+TEST_F(DonationSheetTest, APillPressedByKeyboardKeepsTheKeyboardOnItsNamesakeOnTheNewPage) {
+  open(fullBlock());
+  for (const QString& key : {u"donation-amount-500"_s, u"donation-purpose-8"_s, u"donation-amount-none"_s}) {
+    SCOPED_TRACE(key.toStdString());
+    QPointer<QWidget> pressed = focusOn(key);
+    ASSERT_NE(pressed, nullptr);
+    const testing::FocusTrail trail;
+    holdSpace();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(foundation::testing::tabStopKey(focused), key)
+        << "heard on the way: " << trail.heard().join(u" | "_s).toStdString();
+    EXPECT_NE(focused, pressed.data()) << "the page was not built again";
+    EXPECT_EQ(trail.heard().size(), 1) << trail.heard().join(u" | "_s).toStdString();
+    EXPECT_TRUE(trail.allNamed()) << trail.heard().join(u" | "_s).toStdString();
+  }
 }
 
 TEST_F(DonationSheetTest, TheFieldTakesOnlyDigitsUpToTen) {

@@ -19,9 +19,11 @@
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/inputs/halvoren_choice_pills.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/focus_trail_testing.h"
 #include "app/core/ui/testing/toggle_reading_testing.h"
 #include "app/features/events/application/checkin/event_check_in_controller.h"
 #include "app/features/events/presentation/checkin/check_in_texts.h"
@@ -29,10 +31,12 @@
 #include "halvoren_api/model/event_checkin_models.h"
 
 #include "foundation/ports/app_lifecycle_source.h"
+#include "foundation/testing/tab_walk.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
 #include <QtCore/QUrlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -300,6 +304,35 @@ TEST_F(EventCheckInScreenTest, FoundByNameCheckedInAdmittedForFourSecondsThenThe
   EXPECT_TRUE(shown(u"event-checkin-verdict-revoke"_s)) << "the duplicate stays and offers an undo";
   click(u"event-checkin-verdict-continue"_s);
   EXPECT_FALSE(shown(u"event-checkin-verdict"_s));
+}
+
+// The duplicate's card answered by keyboard, Continue held as a hand holds it: the card goes and the keyboard
+// stays on the desk, on a named control of the screen, heard once; never on the card on its way out, nor on
+// nothing.
+TEST_F(EventCheckInScreenTest, ContinuePressedByKeyboardLeavesTheKeyboardOnTheDesk) {
+  serveContext({{"volunteer", true}, {"desk", true}, {"sessions", Json::array()}});
+  answer(u"GET /api/v1/events/12/check-in/search"_s, ok(Json::array({{{"participantId", 5},
+                                                                      {"displayName", "David Miller"},
+                                                                      {"role", "P"},
+                                                                      {"paymentStatus", "PAID"}}})));
+  answer(u"POST /api/v1/events/12/check-in/manual"_s, ok(screenResult("ALREADY_CHECKED_IN", false)));
+  open();
+  click(u"event-checkin-manual-open"_s);
+  type(u"Mil"_s);
+  clock_.advance(350ms);
+  settle();
+  click(u"event-checkin-candidate-5"_s);
+  ASSERT_TRUE(shown(u"event-checkin-verdict-continue"_s));
+  ASSERT_NE(focusOn(u"event-checkin-verdict-continue"_s), nullptr);
+  const testing::FocusTrail trail;
+  holdSpace();
+  EXPECT_FALSE(shown(u"event-checkin-verdict"_s));
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_TRUE(focused && screen->isAncestorOf(focused) && !isLeaving(focused))
+      << "the keyboard is on " << foundation::testing::tabStopKey(focused).toStdString() << "; heard "
+      << trail.heard().join(u" | "_s).toStdString();
+  EXPECT_EQ(trail.heard().size(), 1) << trail.heard().join(u" | "_s).toStdString();
+  EXPECT_TRUE(trail.allNamed()) << trail.heard().join(u" | "_s).toStdString();
 }
 
 TEST_F(EventCheckInScreenTest, ARateLimitCountsDownBeforeContinue) {

@@ -5,7 +5,8 @@
 // pill of a multiple choice says whether it is chosen, a screen the keyboard enters is said by its title
 // alone, a sign-up for a seminar is heard as its toast says it, and the sign-in by the mouse is heard without
 // a control that has no name and, after Get code, as the code field alone; each item of the church covenant
-// is told as it opens, before "I agree"; the donation sheet's INN is heard and copied by its own button.
+// is told as it opens, before "I agree"; the donation sheet's INN is heard and copied by its own button; a
+// filled field is heard with all of its text.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -422,6 +423,38 @@ TEST_F(ScreenReaderWordsE2ETest, TheDonationSheetsInnIsHeardAndCopiedByItsOwnBut
                      return e.role == QLatin1String("notification") && e.name == QLatin1String("Copied");
                    }));
   steps_.keep(*client_, QStringLiteral("inn-copied"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// Tab into a field that holds text: the reader says the field and all of its text, selected, as a full
+// reader joins it from the runs the field tells ("Dem selected" was heard for "Demo").
+TEST_F(ScreenReaderWordsE2ETest, AFilledFieldIsHeardWholeAsTabLandsOnIt) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-module-settings")));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("settings-row-my-profile")));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("my-profile-edit")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("edit-profile-first-name")))
+      << E2ESteps::describe(*client_);
+  struct Case {
+    QString field;
+    QString name;
+    QString text;
+  };
+  const Case cases[] = {
+      {QStringLiteral("edit-profile-first-name"), QStringLiteral("First name"), QStringLiteral("Demo")},
+      {QStringLiteral("edit-profile-last-name"), QStringLiteral("Last name (optional)"),
+       QStringLiteral("User")},
+  };
+  for (const Case& c : cases) {
+    const qsizetype mark = heardCount();
+    ASSERT_TRUE(moveTo(c.field));
+    HeardEvent field;
+    ASSERT_TRUE(hear(
+        QStringLiteral("focus"), mark, QStringLiteral("The field ") + c.name,
+        [&](const HeardEvent& e) { return e.role == QLatin1String("text") && e.name == c.name; }, &field));
+    EXPECT_EQ(field.value, c.text) << "the field was heard as " << field.line().toStdString();
+  }
+  steps_.keep(*client_, QStringLiteral("filled-fields"));
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

@@ -9,6 +9,7 @@
 #include <QtDBus/QDBusReply>
 #include <QtDBus/QDBusVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -40,6 +41,8 @@ constexpr uint kRoleListItem = 32;
 constexpr uint kRoleMenu = 33;
 constexpr uint kRoleMenuItem = 35;
 constexpr uint kRoleTreeItem = 91;
+// The runs of attributes read of a text before it is taken whole.
+constexpr int kMostAttributeRuns = 200;
 // ATSPI_STATE_ACTIVE, in the first word of a state set: what Qt's bridge sets for a live region.
 constexpr uint kStateActiveBit = 1u << 1;
 // An answer from a client that is busy (a sanitized build under load) may take a while.
@@ -290,7 +293,7 @@ QString ScreenReaderListener::valueOf(const QString& service, const QString& pat
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, kText, QStringLiteral("GetText"));
     get << 0 << -1;
     const QDBusReply<QString> text = bus_->call(get, QDBus::Block, kAnswerMs);
-    if (text.isValid() && !text.value().isEmpty()) return text.value();
+    if (text.isValid() && !text.value().isEmpty()) return spokenLine(service, path, text.value());
   }
   if (interfaces.value().contains(kValue)) {
     QDBusMessage get = QDBusMessage::createMethodCall(service, path, kProperties, QStringLiteral("Get"));
@@ -299,6 +302,25 @@ QString ScreenReaderListener::valueOf(const QString& service, const QString& pat
     if (value.isValid()) return QString::number(value.value().variant().toDouble(), 'f', 1);
   }
   return {};
+}
+
+QString ScreenReaderListener::spokenLine(const QString& service, const QString& path,
+                                         const QString& text) const {
+  // A full reader (Orca) speaks a field's text as the runs of attributes it joins from the start, each run
+  // from where it starts to where the field says it ends: what lies past the last run's end goes unsaid.
+  int end = 0;
+  for (int offset = 0, runs = 0; offset < text.size(); ++runs) {
+    // A text of many runs (a long formatted one) is read whole; a field has a few.
+    if (runs == kMostAttributeRuns) return text;
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(service, path, kText, QStringLiteral("GetAttributeRun"));
+    ask << offset << false;
+    const QDBusMessage run = bus_->call(ask, QDBus::Block, kAnswerMs);
+    if (run.type() != QDBusMessage::ReplyMessage || run.arguments().size() < 3) return text;
+    end = run.arguments().at(2).toInt();
+    offset = std::max(end, offset + 1);
+  }
+  return text.left(end);
 }
 
 bool ScreenReaderListener::isLive(const QString& service, const QString& path) const {

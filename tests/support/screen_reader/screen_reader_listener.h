@@ -67,6 +67,8 @@ class ScreenReaderListener : public QObject {
   };
   // What a reader says as the node's value: its text (a spin box's label), else its number; empty for none.
   QString valueOf(const QString& service, const QString& path) const;
+  // The part of a field's `text` a full reader speaks as its line.
+  QString spokenLine(const QString& service, const QString& path, const QString& text) const;
   Node node(const QString& service, const QString& path) const;
   // Whether the node is a live region (its bridge marks it active).
   bool isLive(const QString& service, const QString& path) const;

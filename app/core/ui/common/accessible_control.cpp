@@ -4,6 +4,7 @@
 #include "app/core/ui/common/accessible_dialog.h"
 #include "app/core/ui/common/accessible_event_batch.h"
 #include "app/core/ui/common/accessible_menu.h"
+#include "app/core/ui/common/line_edit_accessible.h"
 #include "app/core/ui/common/shown_label_texts.h"
 #include "app/core/ui/common/tap_target.h"
 
@@ -267,6 +268,7 @@ QString AccessibleControl::accessibleValueText() const { return {}; }
 void installKitAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(kitFactory);
+    QAccessible::installFactory(lineEditAccessibleFactory);
     installAccessibleEventBatching();
     if (QCoreApplication* app = QCoreApplication::instance())
       app->installEventFilter(new ShownAnnouncer(app));

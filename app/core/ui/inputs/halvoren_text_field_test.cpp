@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace halvoren {
@@ -74,6 +76,78 @@ TEST_F(TextFieldTest, TheEditorIsReadAsATextFieldNamedByTheLabel) {
   EXPECT_EQ(editor->text(QAccessible::Value), QStringLiteral("Anna"));
   field->setLabel(QStringLiteral("First name"));
   EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("First name"));
+}
+
+// What a reader (Orca) says of a field the keyboard lands on: the line it joins from the runs of attributes
+// the field tells from its start to its end, and the part of it selected.
+struct ReadAloud {
+  QString line;
+  QString selected;
+};
+ReadAloud readAloud(QAccessibleTextInterface* text) {
+  const int count = text->characterCount();
+  int joinedEnd = 0;
+  for (int offset = 0; offset < count;) {
+    int start = 0;
+    int end = 0;
+    text->attributes(offset, &start, &end);
+    joinedEnd = end;
+    offset = std::max(end, offset + 1);
+  }
+  ReadAloud heard{.line = text->text(0, std::min(joinedEnd, count))};
+  if (text->selectionCount() > 0) {
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    heard.selected = text->text(start, end);
+  }
+  return heard;
+}
+
+// Tab into a field that holds text selects it all, and the reader says every character of it, a password
+// as its bullets only. (Qt's own interface ended each character's run where it began: the reader's line
+// stopped one short, "Dem selected" for "Demo".)
+TEST_F(TextFieldTest, AFilledFieldIsReadWholeAsTheKeyboardLandsOnIt) {
+  const QString bullets(6, QChar(0x2022));
+  struct Case {
+    const char* what;
+    QString text;
+    bool obscured;
+    int lines;
+    QString heard;
+    QString selected;
+  };
+  const Case cases[] = {
+      {"a first name", QStringLiteral("Demo"), false, 1, QStringLiteral("Demo"), QStringLiteral("Demo")},
+      {"one letter", QStringLiteral("A"), false, 1, QStringLiteral("A"), QStringLiteral("A")},
+      {"a name of two words", QStringLiteral("Anna Maria"), false, 1, QStringLiteral("Anna Maria"),
+       QStringLiteral("Anna Maria")},
+      {"a password", QStringLiteral("secret"), true, 1, bullets, bullets},
+      // Several lines keep the caret where it was.
+      {"a note", QStringLiteral("Demo"), false, 3, QStringLiteral("Demo"), QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextEditingController controller(c.text);
+    HalvorenTextField* field = makeField(&controller);
+    field->setObscureText(c.obscured);
+    field->setMaxLines(c.lines);
+    auto* before = new QLineEdit(&window_);
+    before->show();
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field->input()->editor());
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(field->input()->editor());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->textInterface(), nullptr);
+    const ReadAloud heard = readAloud(editor->textInterface());
+    EXPECT_EQ(heard.line, c.heard) << "the reader's line of the field";
+    EXPECT_EQ(heard.selected, c.selected) << "the selection Tab made";
+    EXPECT_FALSE(editor->text(QAccessible::Value).contains(QStringLiteral("secret")));
+    delete before;
+    delete field;
+  }
 }
 
 // A field in error says why as the keyboard lands on it (the error as the editor's description, in place of

@@ -55,6 +55,8 @@ KitTextInput::KitTextInput(TextEditingController* controller, FocusNode* focusNo
   // The editor lays its text out as it is made, in the font it inherits: the kit's, rather than the system's
   // face that nothing else here draws with.
   setFont(kitFont(this, style_));
+  // A reader reads the editor through the kit's interface for it (line_edit_accessible.h).
+  installKitAccessibility();
   if (lines == Lines::single) {
     line_ = new QLineEdit(this);
     line_->setFrame(false);

@@ -205,9 +205,12 @@ void AccessibleEventBatch::sendKept() {
   QSet<const QWidget*> visibilityChanged;
   QSet<const QWidget*> nowShown;
   QSet<const QWidget*> enabledChanged;
+  // The widgets the reader may have read before the turn, whose names it keeps.
+  QSet<const QWidget*> readBefore;
   for (qsizetype i = 0; i < kept.size(); ++i) {
     const QWidget* widget = kept[i].widget.data();
     if (!widget) continue;
+    if (seen(widget)) readBefore.insert(widget);
     const std::pair<const QWidget*, int> key{widget, static_cast<int>(kept[i].kind)};
     if (firstOf.contains(key)) continue;
     firstOf.insert(key, i);
@@ -253,9 +256,10 @@ void AccessibleEventBatch::sendKept() {
       }
       case Kind::named:
       case Kind::described:
-        // A widget that just showed is read as it is when the reader reaches it; a text set again as it
-        // was is no change.
-        if (!withinAny(widget, nowShown, true) &&
+        // A widget that just showed for the first time is read as it is when the reader reaches it; one it
+        // read before its part hid keeps the old text in the reader until told. A text set again as it was is
+        // no change.
+        if ((!withinAny(widget, nowShown, true) || readBefore.contains(widget)) &&
             noteTold(widget, kept[i].kind == Kind::named ? kToldName : kToldDescription,
                      kept[i].kind == Kind::named ? QAccessible::Name : QAccessible::Description))
           send(widget, kept[i].kind);

@@ -229,6 +229,44 @@ TEST_F(AccessibleEventBatchTest, WhatChangesWhileHiddenIsToldOfOnlyOnceItShowsAg
   EXPECT_EQ(flushed(), (QStringList{QStringLiteral("named part-1"), QStringLiteral("shown part")}));
 }
 
+// A reader keeps the name it read of a widget (Orca asks once, then waits to be told of a change): a widget
+// it read before its part hid, renamed in the turn the part shows again (a count that changed as the rail
+// came back), is told of its new name, whichever came first in the turn; one it never read is read as it is.
+TEST_F(AccessibleEventBatchTest, AWidgetRenamedAsItsPartShowsAgainIsToldOfItsNewName) {
+  QWidget* part = buildPart(QStringLiteral("part"), 3);
+  setShown(part, true);
+  flushed();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    QStringList sent;
+  };
+  const Case cases[] = {
+      {"renamed, then shown",
+       [&] {
+         rename(QStringLiteral("part-1"), QStringLiteral("Chats, 3 unread"));
+         setShown(part, true);
+       },
+       {QStringLiteral("named part-1"), QStringLiteral("shown part")}},
+      {"shown, then renamed",
+       [&] {
+         setShown(part, true);
+         rename(QStringLiteral("part-1"), QStringLiteral("Chats, 2 unread"));
+       },
+       {QStringLiteral("shown part"), QStringLiteral("named part-1")}},
+  };
+  for (const Case& c : cases) {
+    setShown(part, false);
+    flushed();
+    c.change();
+    EXPECT_EQ(flushed(), c.sent) << c.what;
+  }
+  QWidget* fresh = buildPart(QStringLiteral("fresh"), 2);
+  rename(QStringLiteral("fresh-0"), QStringLiteral("Chats, 1 unread"));
+  setShown(fresh, true);
+  EXPECT_EQ(flushed(), QStringList{QStringLiteral("shown fresh")}) << "a part shown for the first time";
+}
+
 // A focus is told only while the keyboard is still there: Qt tells of the control it handed the keyboard to
 // after the kit may have given it on.
 TEST_F(AccessibleEventBatchTest, AFocusTheKeyboardHasLeftIsNotToldOf) {

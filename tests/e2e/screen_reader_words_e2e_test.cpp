@@ -6,7 +6,8 @@
 // alone, a sign-up for a seminar is heard as its toast says it, and the sign-in by the mouse is heard without
 // a control that has no name and, after Get code, as the code field alone; each item of the church covenant
 // is told as it opens, before "I agree"; the donation sheet's INN is heard and copied by its own button; a
-// filled field is heard with all of its text.
+// filled field is heard with all of its text; a question's photos are said by their places, and the viewer
+// one opens speaks at every Tab and gives the keyboard back to the tile.
 // What the reader heard is kept as e2e-screen-reader-words-heard.txt in the build folder.
 
 #include "tests/e2e/backend_process.h"
@@ -455,6 +456,57 @@ TEST_F(ScreenReaderWordsE2ETest, AFilledFieldIsHeardWholeAsTabLandsOnIt) {
     EXPECT_EQ(field.value, c.text) << "the field was heard as " << field.line().toStdString();
   }
   steps_.keep(*client_, QStringLiteral("filled-fields"));
+  ASSERT_TRUE(steps_.quit(*client_));
+}
+
+// A minister's answer with three photos, walked by keyboard: each tile is said with its place ("Photo 2 of
+// 3"), Return opens it in the viewer, every Tab there lands on a named control of the viewer, and Escape
+// gives the keyboard back to the tile it was opened from, said again.
+TEST_F(ScreenReaderWordsE2ETest, AQuestionsPhotosAreNamedAndTheViewerGivesTheKeyboardBackToTheTile) {
+  ASSERT_TRUE(signInWithReader());
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, QStringLiteral("showcase-question-topic-1"),
+                                    QStringLiteral("church-vitrine-scroll")));
+  ASSERT_TRUE(steps_.clickOn(*client_, QStringLiteral("showcase-question-topic-1")));
+  // The demo member's question about the choir, answered with three photos.
+  const QString card = QStringLiteral("my-questions-list/row-my-question-card-5");
+  ASSERT_TRUE(client_->waitForWidget(card)) << E2ESteps::describe(*client_);
+  ASSERT_TRUE(steps_.scrollIntoView(*client_, card, QStringLiteral("my-questions-list")));
+  ASSERT_TRUE(steps_.clickOn(*client_, card));
+  const QString tile = QStringLiteral("question-answer-grid-item-1");
+  ASSERT_TRUE(client_->waitForWidget(tile)) << E2ESteps::describe(*client_);
+  const auto theTile = [](const HeardEvent& e) { return e.name == QLatin1String("Photo 2 of 3"); };
+  qsizetype mark = heardCount();
+  ASSERT_TRUE(moveTo(tile));
+  ASSERT_TRUE(hear(QStringLiteral("focus"), mark, QStringLiteral("The second photo's tile"), theTile));
+
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Return")));
+  ASSERT_TRUE(client_->waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(*client_);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(press(QStringLiteral("Tab")));
+    EXPECT_TRUE(client_->focused().contains(QStringLiteral("media-viewer")))
+        << "Tab " << i + 1 << " left the viewer for " << client_->focused().toStdString();
+  }
+  const QList<HeardEvent> inViewer = readHeard(client_->heardFile());
+  QStringList nameless;
+  int focuses = 0;
+  for (qsizetype i = mark; i < inViewer.size(); ++i) {
+    if (inViewer[i].event != QLatin1String("focus")) continue;
+    ++focuses;
+    if (inViewer[i].name.trimmed().isEmpty()) nameless << inViewer[i].line();
+  }
+  EXPECT_GE(focuses, 4) << "a Tab in the viewer was not heard:\n" << transcript(inViewer, mark);
+  EXPECT_EQ(nameless, QStringList()) << "a Tab in the viewer landed on a control without a name:\n"
+                                     << transcript(inViewer, mark);
+  steps_.keep(*client_, QStringLiteral("question-photo"));
+
+  mark = heardCount();
+  ASSERT_TRUE(press(QStringLiteral("Escape")));
+  ASSERT_TRUE(hear(QStringLiteral("focus"), mark, QStringLiteral("The tile again after Escape"), theTile));
+  EXPECT_TRUE(client_->focused().endsWith(tile))
+      << "Escape left the keyboard on " << client_->focused().toStdString();
   ASSERT_TRUE(steps_.quit(*client_));
 }
 

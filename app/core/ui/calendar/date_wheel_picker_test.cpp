@@ -8,6 +8,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/calendar/wheel_column.h"
 #include "app/core/ui/common/accessible_control.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/l10n/skeleton_date_format.h"
 
 #include <QtCore/QLocale>
@@ -79,7 +80,8 @@ TEST_P(DateWheelPickerTest, TheMonthIsWrittenAsTheLanguageWritesItAfterADay) {
   }
 }
 
-// What a reader takes as the wheel's value: its text, and the number of its value interface when it has one.
+// What a reader takes as the wheel's value: its text as a full reader joins it, and the number of its value
+// interface when it has one.
 struct ReadValue {
   QString text;
   std::optional<double> number;
@@ -87,8 +89,7 @@ struct ReadValue {
 
 ReadValue readValue(QAccessibleInterface* node) {
   ReadValue read;
-  if (QAccessibleTextInterface* text = node->textInterface())
-    read.text = text->text(0, text->characterCount());
+  if (QAccessibleTextInterface* text = node->textInterface()) read.text = testing::lineAsAReaderJoinsIt(text);
   if (QAccessibleValueInterface* value = node->valueInterface())
     read.number = value->currentValue().toDouble();
   return read;

@@ -185,8 +185,8 @@ class KitControlAccessible : public QAccessibleWidget,
   QRect characterRect(int) const override { return QRect(); }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    plainTextRun(characterCount(), startOffset, endOffset);
     return QString();
   }
 

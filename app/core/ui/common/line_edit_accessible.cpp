@@ -55,8 +55,7 @@ class LineEditAccessible : public QAccessibleWidget,
   }
   // The field has no formatting: its whole text is one run, which a reader joins into the line it speaks.
   QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
+    plainTextRun(characterCount(), startOffset, endOffset);
     return {};
   }
   // An obscured field tells nothing of its text by words or lines; its one line is its whole text.
@@ -143,6 +142,11 @@ class LineEditAccessible : public QAccessibleWidget,
 };
 
 }  // namespace
+
+void plainTextRun(int characterCount, int* startOffset, int* endOffset) {
+  *startOffset = 0;
+  *endOffset = characterCount;
+}
 
 QAccessibleInterface* lineEditAccessibleFactory(const QString&, QObject* object) {
   auto* edit = qobject_cast<QLineEdit*>(object);

@@ -16,4 +16,8 @@ namespace halvoren {
 // The interface of `object` when it is a line edit; null otherwise (Qt's factories are asked then).
 QAccessibleInterface* lineEditAccessibleFactory(const QString& className, QObject* object);
 
+// The run of attributes of a plain text of `characterCount` characters, as an interface's attributes()
+// tells it: the whole text, whatever offset is asked (a wheel's value read as a text tells it so too).
+void plainTextRun(int characterCount, int* startOffset, int* endOffset);
+
 }  // namespace halvoren

@@ -9,6 +9,7 @@
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/input_icons.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/utils/graphemes.h"
 
 #include "foundation/async/fake_clock.h"
@@ -21,8 +22,6 @@
 #include <QtWidgets/QPlainTextEdit>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -78,23 +77,13 @@ TEST_F(TextFieldTest, TheEditorIsReadAsATextFieldNamedByTheLabel) {
   EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("First name"));
 }
 
-// What a reader (Orca) says of a field the keyboard lands on: the line it joins from the runs of attributes
-// the field tells from its start to its end, and the part of it selected.
+// What a reader (Orca) says of a field the keyboard lands on: its line, and the part of it selected.
 struct ReadAloud {
   QString line;
   QString selected;
 };
 ReadAloud readAloud(QAccessibleTextInterface* text) {
-  const int count = text->characterCount();
-  int joinedEnd = 0;
-  for (int offset = 0; offset < count;) {
-    int start = 0;
-    int end = 0;
-    text->attributes(offset, &start, &end);
-    joinedEnd = end;
-    offset = std::max(end, offset + 1);
-  }
-  ReadAloud heard{.line = text->text(0, std::min(joinedEnd, count))};
+  ReadAloud heard{.line = testing::lineAsAReaderJoinsIt(text)};
   if (text->selectionCount() > 0) {
     int start = 0;
     int end = 0;

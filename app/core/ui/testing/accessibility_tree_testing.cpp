@@ -366,7 +366,33 @@ QString namelessLayerFault(const AccessibleNode& node) {
            node.widget ? QString::fromLatin1(node.widget->metaObject()->className()) : QString());
 }
 
+// A text a reader says short of its end: it joins the runs of attributes the text tells into the line.
+QString shortTextFault(const AccessibleNode& node) {
+  QAccessibleInterface* read = node.widget ? QAccessible::queryAccessibleInterface(node.widget) : nullptr;
+  QAccessibleTextInterface* text = read ? read->textInterface() : nullptr;
+  if (!text) return {};
+  const QString whole = text->text(0, text->characterCount());
+  const QString said = lineAsAReaderJoinsIt(text);
+  if (said == whole) return {};
+  return QStringLiteral("%1 (%2, %3) a text said short, \"%4\" of \"%5\"")
+      .arg(node.key, QString::number(int(node.role)),
+           QString::fromLatin1(node.widget->metaObject()->className()), said, whole);
+}
+
 }  // namespace
+
+QString lineAsAReaderJoinsIt(QAccessibleTextInterface* text) {
+  const int count = text->characterCount();
+  int joinedEnd = 0;
+  for (int offset = 0; offset < count;) {
+    int start = 0;
+    int end = 0;
+    text->attributes(offset, &start, &end);
+    joinedEnd = end;
+    offset = std::max(end, offset + 1);
+  }
+  return text->text(0, std::clamp(joinedEnd, 0, count));
+}
 
 QList<AccessibleNode> accessibleTree(QWidget* root) {
   QList<AccessibleNode> out;
@@ -415,6 +441,8 @@ QStringList badlyReadControls(QWidget* root) {
       bad.append(held);
     } else if (const QString layer = namelessLayerFault(node); !layer.isEmpty()) {
       bad.append(layer);
+    } else if (const QString short_ = shortTextFault(node); !short_.isEmpty()) {
+      bad.append(short_);
     }
   }
   return bad;

@@ -56,8 +56,12 @@ bool isControl(const AccessibleNode& node);
 // one it shows, a painted row or pressable mark without a name, a list without a name around rows (Qt's
 // viewport between a named list and its rows, which a reader says as a nesting level before every row), and
 // a dialog, sheet or alert without a name, and a control disabled only by a tap target around it that taps
-// nothing (Qt disables a disabled widget's children: a row's copy button that does nothing).
+// nothing (Qt disables a disabled widget's children: a row's copy button that does nothing), and a text (a
+// field's, a wheel's value) said short of its end ("Dem" of "Demo"; lineAsAReaderJoinsIt).
 QStringList badlyReadControls(QWidget* root);
+// The line a full reader (Orca) says of a text: joined from the runs of attributes the text tells from its
+// start, each up to where the text says it ends.
+QString lineAsAReaderJoinsIt(QAccessibleTextInterface* text);
 // "key (role, Class) does not say "words", which it shows "name"" (for a painted row "key/index (role) …")
 // for every control read by its name alone (a button, a row, a check box, a tab) and every painted row of a
 // list in view whose name and description leave out words it shows: a value, a status chip, the words of a

@@ -33,7 +33,8 @@ The rules:
    module, and a file belongs to the module of its nearest such folder (generated headers too: their include
    path names the folder that generates them). A file includes only its own module and the modules its module
    declares in DEPS, directly or through those modules' own DEPS. A test (*_test.cpp) may also use its
-   module's TEST_DEPS (or the DEPS of halvoren_tests() in the same CMakeLists.txt) and foundation/testing; so
+   module's TEST_DEPS (or the DEPS of halvoren_tests() or halvoren_test_sources() in the same CMakeLists.txt)
+   and foundation/testing; so
    may the helpers only tests include (*_test_support.h, *_testing.h).
 
 4. Cycles. No two modules include each other, directly or around a longer loop (tests left out: a test
@@ -189,7 +190,7 @@ SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
 TESTING_MODULE = "foundation_testing"
 
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
-COMMAND_RE = re.compile(r"\b(halvoren_module|halvoren_tests|add_library|target_link_libraries)\s*\(([^)]*)\)",
+COMMAND_RE = re.compile(r"\b(halvoren_module|halvoren_tests|halvoren_test_sources|add_library|target_link_libraries)\s*\(([^)]*)\)",
                         re.S)
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "MODULE"}
 
@@ -379,7 +380,7 @@ def read_modules(root):
                 module.test_deps.add(TESTING_MODULE)
             elif kind == "target_link_libraries" and args[0] in by_name:
                 by_name[args[0]].deps.update(w for w in args[1:] if w not in LINK_KEYWORDS)
-            elif kind == "halvoren_tests" and rel in by_folder:
+            elif kind in ("halvoren_tests", "halvoren_test_sources") and rel in by_folder:
                 module = by_folder[rel]
                 words = args[args.index("DEPS") + 1:] if "DEPS" in args else []
                 module.test_deps.update(words)

@@ -262,6 +262,18 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/features/chat/presentation/chat_store.cpp", '#include "app/core/storage/cache.h"\n')
         self.assertOneFault("app/features/chat/presentation/chat_store.cpp:1: module:", "DEPS")
 
+    def test_the_tests_of_a_folder_may_use_what_its_test_sources_declare(self):
+        # foundation/testing's own tests join a test binary through halvoren_test_sources, not a module.
+        self.write("foundation/ports/CMakeLists.txt", "halvoren_module(foundation_ports DEPS foundation_async)\n")
+        self.write("foundation/ports/notice.h", "#pragma once\n")
+        self.write("foundation/testing/printers_test.cpp", '#include "foundation/ports/notice.h"\n')
+        self.assertOneFault("foundation/testing/printers_test.cpp:1: module:", "foundation_testing",
+                            "foundation_ports", "TEST_DEPS")
+        with open(os.path.join(self.root, "foundation/testing/CMakeLists.txt"), "a", encoding="utf-8") as f:
+            f.write("halvoren_test_sources(foundation_testing_test SOURCES printers_test.cpp\n"
+                    "  DEPS foundation_testing foundation_ports)\n")
+        self.assertEqual(self.faults(), [])
+
     def test_generated_headers_belong_to_the_folder_that_makes_them(self):
         # app/l10n/app_localizations.h exists only in the build folder; it still belongs to app_l10n.
         self.write("app/features/chat/domain/greeting.h", '#include "app/l10n/app_localizations.h"\n')

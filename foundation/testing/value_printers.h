@@ -8,7 +8,7 @@
 // A record is a plain struct that an aggregate initialiser builds (the records of the domain, compared by
 // their defaulted ==); its fields print in declaration order through GoogleTest's own printers, so a QString
 // prints as text, a list, an optional or a variant as GoogleTest prints them, a nested record in braces, and
-// a QDate, QTime, QDateTime or QUrl field as its ISO text or link.
+// a QDate, QTime, QDateTime or QUrl field as its ISO text or link (qt_printers.h).
 // An enum prints its wire text where toWire() knows it, with its number, else its number. A type that already
 // prints itself (operator<< or a PrintTo of its own) keeps its way. Up to 24 fields; a record with a C array
 // field needs a PrintTo of its own; one with fields in a base struct prints as GoogleTest's bytes.
@@ -18,13 +18,9 @@
 // reached. Tests only; header-only.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "foundation/testing/qt_printers.h"
 
-#include <QtCore/QDate>
-#include <QtCore/QDateTime>
-#include <QtCore/QString>
-#include <QtCore/QTime>
-#include <QtCore/QUrl>
+#include <gtest/gtest.h>
 
 #include <concepts>
 #include <cstddef>
@@ -112,22 +108,6 @@ std::string shortTypeName() {
   return name.substr(start);
 }
 
-// A field as GoogleTest prints its type; Qt's dates and links, which it would print as bytes, as text.
-template <class F>
-std::string fieldText(const F& f) {
-  if constexpr (std::same_as<F, QDate>) {
-    return f.isValid() ? f.toString(Qt::ISODate).toStdString() : std::string("(no date)");
-  } else if constexpr (std::same_as<F, QTime>) {
-    return f.isValid() ? f.toString(Qt::ISODateWithMs).toStdString() : std::string("(no time)");
-  } else if constexpr (std::same_as<F, QDateTime>) {
-    return f.isValid() ? f.toString(Qt::ISODateWithMs).toStdString() : std::string("(no date-time)");
-  } else if constexpr (std::same_as<F, QUrl>) {
-    return '<' + f.toString().toStdString() + '>';
-  } else {
-    return ::testing::PrintToString(f);
-  }
-}
-
 template <class T>
 void printRecord(const T& value, std::ostream* os) {
   constexpr std::size_t n = fieldCount<T>();
@@ -136,7 +116,7 @@ void printRecord(const T& value, std::ostream* os) {
   const auto field = [&](const auto& f) {
     if (!first) *os << ", ";
     first = false;
-    *os << fieldText(f);
+    *os << ::testing::PrintToString(f);
   };
   if constexpr (n == 0) {
   } else if constexpr (n == 1) {

@@ -33,6 +33,7 @@ set(HALVOREN_PCH_HEADERS
 set(HALVOREN_TEST_PCH_HEADERS
     ${HALVOREN_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <QtTest/QTest> <QtWidgets/QApplication>
     "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h"
+    "${PROJECT_SOURCE_DIR}/foundation/testing/value_printers.h"
     "${PROJECT_SOURCE_DIR}/foundation/testing/run_async.h")
 
 # Libraries are built as unity sources: two dozen files of a module compiled as one, so the headers they share
@@ -170,6 +171,7 @@ function(_halvoren_test_defaults target)
     # the helpers of foundation/testing.
     foreach(_header gtest/gtest.h gmock/gmock.h QtTest/QTest QtWidgets/QApplication
                     "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h"
+                    "${PROJECT_SOURCE_DIR}/foundation/testing/value_printers.h"
                     "${PROJECT_SOURCE_DIR}/foundation/testing/run_async.h")
       target_compile_options(${target} PRIVATE "SHELL:-include ${_header}")
     endforeach()

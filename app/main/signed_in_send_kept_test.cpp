@@ -8,7 +8,6 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/chat/application/outbox/message_outbox.h"
 #include "app/features/chat/application/outbox/message_outbox_providers.h"
-#include "foundation/testing/value_printers.h"
 
 #include <QtTest/QTest>
 

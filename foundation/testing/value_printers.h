@@ -1,7 +1,8 @@
 // GoogleTest printers for the client's own values, so that a failed comparison of a record shows its fields,
-// `BoardCounts{12, 3, 8, 2}`, instead of "32-byte object <0C-00 …>", and an enum its wire name.
+// `BoardCounts{12, 3, 8, 2}`, instead of "32-byte object <0C-00 …>", and an enum its wire name. Included into
+// every test by the build (the tests' precompiled header, or a forced include without one): a test includes
+// nothing for them.
 //
-//   #include "foundation/testing/value_printers.h"   // in a module's test-support header, or a test
 //   EXPECT_EQ(run(board.counts()), (BoardCounts{12, 3, 8, 2}));
 //   // Which is: BoardCounts{12, 3, 8, 0}
 //
@@ -15,7 +16,7 @@
 //
 // GoogleTest finds these through argument-dependent lookup, so they are declared in each namespace whose
 // values tests compare (at the end of this file); a test's own types in an anonymous namespace are not
-// reached. Tests only; header-only.
+// reached. The templates cost a test only where it prints a record. Tests only; header-only.
 #pragma once
 
 #include "foundation/testing/qt_printers.h"
@@ -38,26 +39,35 @@
 
 namespace halvoren::foundation::testing::printers {
 
-// Stands for any field's value in a probe of how many an aggregate initialiser takes.
+// Stands for any field's value in a probe of how many an aggregate initialiser takes. Never a list of texts:
+// QStringList takes anything that converts to a text, and then cannot tell whether to append it as one text
+// or as a list (a hard error inside the probe of a record with an optional list of texts); AnyTexts stands
+// for a list of texts instead.
 struct AnyField {
   template <class U>
-  operator U() const;
+  requires(!std::same_as<U, QStringList>) operator U() const;
+};
+struct AnyTexts {
+  operator QStringList() const;
 };
 
-template <class T, std::size_t... I>
-constexpr bool bracesTake(std::index_sequence<I...>) {
-  return requires { T{(void(I), AnyField{})...}; };
-}
+template <class T, class... Fields>
+concept BracesTake = requires {
+  T{Fields{}...};
+};
 
-// The number of fields of the record `T`: the most values its braces take.
-template <class T, std::size_t n = 0>
+// The number of fields of the record `T`: the most values its braces take, each field stood for by AnyField or,
+// where that fails, AnyTexts.
+template <class T, class... Fields>
 constexpr std::size_t fieldCount() {
-  if constexpr (n > 24) {
-    return n;
-  } else if constexpr (bracesTake<T>(std::make_index_sequence<n + 1>{})) {
-    return fieldCount<T, n + 1>();
+  if constexpr (sizeof...(Fields) > 24) {
+    return sizeof...(Fields);
+  } else if constexpr (BracesTake<T, Fields..., AnyField>) {
+    return fieldCount<T, Fields..., AnyField>();
+  } else if constexpr (BracesTake<T, Fields..., AnyTexts>) {
+    return fieldCount<T, Fields..., AnyTexts>();
   } else {
-    return n;
+    return sizeof...(Fields);
   }
 }
 

@@ -1,7 +1,9 @@
 // What a failed comparison shows of the client's values: a record's fields in order, each as GoogleTest
 // prints its type, a nested record in braces, an enum by its wire name or number, a Qt value as its text; a
 // type that prints itself keeps its own way.
-#include "foundation/testing/value_printers.h"
+//
+// This file includes no printer: every test gets them from the build, as these cases do.
+#include "foundation/ports/desktop_notifications.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -63,6 +65,14 @@ struct DatedRecord {
   bool operator==(const DatedRecord&) const = default;
 };
 
+// QStringList's constructor from anything that converts to a text once broke the count of fields.
+struct TextsRecord {
+  QStringList tags;
+  std::optional<QStringList> more;
+  int count = 0;
+  bool operator==(const TextsRecord&) const = default;
+};
+
 namespace {
 
 TEST(ValuePrintersTest, ARecordPrintsItsFieldsAndAnEnumItsWireName) {
@@ -118,6 +128,13 @@ TEST(ValuePrintersTest, QtValuesAndTheRecordsHoldingThemPrintAsText) {
       {"a record holding dates and a link",
        ::testing::PrintToString(DatedRecord{day, withOffset, QUrl(u"https://a.test"_s)}),
        "DatedRecord{2027-01-03, (2027-01-03T10:00:00.000-05:30), <https://a.test>}"},
+      {"a record with lists of texts",
+       ::testing::PrintToString(TextsRecord{{u"a"_s}, QStringList{u"b"_s, u"c"_s}, 2}),
+       "TextsRecord{[\"a\"], ([\"b\", \"c\"]), 2}"},
+      {"a record of a module whose tests share no printing header",
+       ::testing::PrintToString(
+           foundation::DesktopNotification{.id = 41, .title = u"Ann"_s, .groupKey = u"g"_s}),
+       "DesktopNotification{41, \"Ann\", \"\", \"\", \"\", false, (\"g\"), (nullopt)}"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(row.printed, row.expected) << row.what;
@@ -126,6 +143,9 @@ TEST(ValuePrintersTest, QtValuesAndTheRecordsHoldingThemPrintAsText) {
 
 TEST(ValuePrintersTest, AFailedComparisonNamesTheValuesItCompared) {
   EXPECT_NONFATAL_FAILURE(EXPECT_EQ(QDate(2027, 1, 3), QDate(2027, 1, 4)), "Which is: 2027-01-04");
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_EQ((foundation::DesktopNotification{.id = 41}), (foundation::DesktopNotification{.id = 42})),
+      "Which is: DesktopNotification{42, ");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Test fixture pieces for the API client's interceptors: a fake transport under a FakeClock, an API client
-// on it and JSON error replies. Tests only (include from *_test.cpp). The repositories' tests that use it
-// compare the records they read: a failed comparison prints their fields (value_printers.h).
+// on it and JSON error replies. Tests only (include from *_test.cpp).
 #pragma once
 
 #include "foundation/async/fake_clock.h"
@@ -9,7 +8,6 @@
 #include "foundation/http/http_testing.h"
 #include "foundation/json/json.h"
 #include "foundation/testing/run_async.h"
-#include "foundation/testing/value_printers.h"
 
 #include <gtest/gtest.h>
 

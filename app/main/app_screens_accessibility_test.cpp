@@ -33,6 +33,7 @@
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/testing/accessibility_tree_testing.h"
 #include "app/core/ui/testing/scroll_page_testing.h"
+#include "app/core/ui/testing/tab_walk_drawn_testing.h"
 #include "app/core/ui/testing/top_strip_testing.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/home/application/home_shell_controller.h"
@@ -61,6 +62,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -84,6 +86,29 @@ QStringList knownBadlyRead() {
   return known;
 }
 const QStringList kKnownBadlyRead = knownBadlyRead();
+
+// The rows whose Tab walk still leaves the order they are drawn in, each with the walk it gives
+// (TabWalk::described), waiting for their parts to be built through the kit (rebuilt_part.h). A row walked
+// otherwise fails, so a new fault is seen at once and a mended row comes off the list.
+const QHash<QString, QString> kKnownWalks = {
+    // The chat's messages come after its composer: chat: owned by another change.
+    {u"/chat/:chatId"_s,
+     u"Tab walks chat-app-bar-back → chat-app-bar-search → composer-attach → composer-field → composer-emoji-toggle → mic → message-list-view; drawn chat-app-bar-back → chat-app-bar-search → message-list-view → composer-attach → composer-field → composer-emoji-toggle → mic"_s},
+    {u"a chat"_s,
+     u"Tab walks chat-app-bar-back → chat-app-bar-title → chat-app-bar-search → chat-app-bar-trailing → composer-attach → composer-field → composer-emoji-toggle → mic → message-list-view; drawn chat-app-bar-back → chat-app-bar-title → chat-app-bar-search → chat-app-bar-trailing → message-list-view → composer-attach → composer-field → composer-emoji-toggle → mic"_s},
+    // The password field's eye is linked after its editor as the field builds it (buildInput), yet walked
+    // after the screen's last control once the screen joins the window: to find what moves it there.
+    {u"/auth/password-login"_s,
+     u"Tab walks auth-layout-back → halvoren-text-field-obscure-toggle → halvoren-text-field-plate → password-login-forgot; drawn auth-layout-back → halvoren-text-field-plate → halvoren-text-field-obscure-toggle → password-login-forgot"_s},
+    // The path's cards come through the kit (rebuildCards) and are still walked after the create link drawn
+    // under them: placed while the screen is a window of its own, to find where the place is lost.
+    {u"/onboarding/path"_s,
+     u"Tab walks onboarding-path-logout → onboarding-path-create-link → onboarding-path-church-link; drawn onboarding-path-logout → onboarding-path-church-link → onboarding-path-create-link"_s},
+    // The bar's filter and download buttons, given through the top bar's slots (which place them), are walked
+    // after the list: to find where the place is lost.
+    {u"songs"_s,
+     u"Tab walks home-rail-module-worship → home-rail-search → songs-section-catalog → songs-section-sets → songs-search-row → songs-list → songs-filter-button → songs-download-button; drawn home-rail-module-worship → home-rail-search → songs-filter-button → songs-download-button → songs-section-catalog → songs-section-sets → songs-search-row → songs-list"_s},
+};
 
 // "key (role, Class) fault "name"" as "key (Class) fault": the same in both languages.
 QString withoutName(const QString& finding) {
@@ -289,6 +314,7 @@ class AppScreensAccessibilityTest : public ::testing::Test {
           << row.toStdString() << " shows " << shows->toStdString();
     }
     QStringList found;
+    if (walksTab_) found << tabWalkFindings(row, &window);
     const auto take = [&](const QString& finding) {
       const QString line = row + u" | "_s + withoutName(finding);
       if (known.contains(line)) {
@@ -313,6 +339,23 @@ class AppScreensAccessibilityTest : public ::testing::Test {
     delete screen;
     foundation::testing::settleUi();
     return found;
+  }
+
+  // Tab round `window` from its first drawn control, beside the order its controls are drawn in
+  // (tabWalkAgainstDrawn): what the walk heard out of order, unless kKnownWalks holds the row with that walk.
+  // The screen's answers come after it showed, as the client's do, so a part built with them is walked where
+  // the screen puts it.
+  QStringList tabWalkFindings(const QString& row, QWidget* window) {
+    QApplication::setActiveWindow(window);
+    const testing::TabWalk walk = testing::tabWalkAgainstDrawn(window);
+    walkedRows_.insert(row);
+    if (walk.inDrawnOrder()) return {};
+    const auto known = kKnownWalks.constFind(row);
+    if (known != kKnownWalks.cend() && *known == walk.described()) {
+      walksSeen_.insert(row);
+      return {};
+    }
+    return {u"not walked as drawn: "_s + walk.described()};
   }
 
   // Presses each button of the screen in `window` in turn and reads the sheet, dialog or menu it opens, as
@@ -354,11 +397,30 @@ class AppScreensAccessibilityTest : public ::testing::Test {
   std::shared_ptr<StartUpScope> scope_;
   const std::shared_ptr<AppScreenRegistry> registry_ = buildAppScreenRegistry();
   QSet<QString> knownSeen_;
+  // Whether each row is walked by Tab (tabWalkFindings), and the rows of kKnownWalks whose walk was met.
+  bool walksTab_ = false;
+  QSet<QString> walksSeen_;
+  QSet<QString> walkedRows_;
+
+  // Each row of kKnownWalks this table walked still walks as it holds.
+  void expectKnownWalksSeen() {
+    for (auto known = kKnownWalks.cbegin(); known != kKnownWalks.cend(); ++known) {
+      if (walkedRows_.contains(known.key())) {
+        EXPECT_TRUE(walksSeen_.contains(known.key()))
+            << "walked otherwise, off the list or with its new walk: " << known.key().toStdString();
+      }
+    }
+  }
   // Whether a control or a row that leaves out words it shows is a finding (testing::unsaidShownWords), but
   // on the rows named here, which wait for their mends and fail once they say all they show.
   bool saysShownWords_ = false;
   QSet<QString> rowsLeavingOutWords_;
 };
+
+// Each row walked out of the drawn order is a decision: a new one waits here with its reason, or is mended.
+TEST(AppScreensTabWalkTest, TheRowsWalkedOutOfTheirDrawnOrderAreAHeldNumber) {
+  EXPECT_EQ(kKnownWalks.size(), 5);
+}
 
 TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndRussian) {
   start(true);
@@ -369,6 +431,9 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
   QStringList notOpenable;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));
+    // Walked in the first language, where each screen's answers come after it showed: the second finds
+    // them kept from the first, its parts built with the screen.
+    walksTab_ = std::strcmp(code, "en") == 0;
     for (const QString& key : keys) {
       SCOPED_TRACE((QString::fromLatin1(code) + u' ' + key).toStdString());
       const testing::RouteSample* sample = testing::routeSampleOf(key);
@@ -390,6 +455,7 @@ TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndR
   for (const QString& known : kKnownBadlyRead) {
     EXPECT_TRUE(knownSeen_.contains(known)) << "mended, off the list: " << known.toStdString();
   }
+  expectKnownWalksSeen();
   unopened.removeDuplicates();
   for (const QString& missing : unopened) ADD_FAILURE() << missing.toStdString();
   for (const QString& key : testing::routeSamples().keys()) {
@@ -617,6 +683,9 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   ScreenLanguage language;
   for (const char* code : {"en", "ru"}) {
     language.apply(QLocale(QString::fromLatin1(code)));
+    // Walked in the first language, where each screen's answers come after it showed: the second finds
+    // them kept from the first, its parts built with the screen.
+    walksTab_ = std::strcmp(code, "en") == 0;
     for (const DataRow& row : dataRows()) {
       SCOPED_TRACE((QString::fromLatin1(code) + u' ' + row.name).toStdString());
       if (row.slot) {
@@ -633,6 +702,7 @@ TEST_F(AppScreensWithDataAccessibilityTest, ScreensWithTheChurchsDataReadWellInE
   for (const QString& known : kKnownBadlyReadWithData) {
     EXPECT_TRUE(knownSeen_.contains(known)) << "mended, off the list: " << known.toStdString();
   }
+  expectKnownWalksSeen();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_shadow.h"
+#include "app/core/ui/common/tab_chain_place.h"
 #include "app/core/ui/inputs/focus_node.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/input_icons.h"
@@ -164,6 +165,10 @@ void HalvorenTextField::buildInput() {
   input_->setAccessibleLabel(label_);
   input_->setAccessibleError(errorText_);
   input_->show();
+  // The eye is made before the editor (and made again after it when the field changes its lines): it follows
+  // the editor in the Tab order, as it is drawn after the text, so that the field is heard before its eye.
+  toggle_->raise();
+  takeTabChainPlace(toggle_);
   layoutChildren();
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/ui/cards/action_card.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/success_check_badge.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
@@ -111,20 +112,16 @@ QWidget* PathSelectionScreen::buildBody() {
 
 void PathSelectionScreen::rebuildCards() {
   const auto& l10n = OnboardingStrings::of(this);
-  while (QLayoutItem* item = cards_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  // The cards come again with the invitations' count and the language, after the screen was built: they take
+  // their place over the create link in the Tab order, and the keyboard on one stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(cards_);
   if (invitationCount_ > 0) {
     auto* invitations = new ActionCard(kEnvelopeIcon, l10n.onboardingPathInvitationsTitle(),
                                        l10n.onboardingPathInvitationsSubtitle(invitationCount_), cardsBox_);
     invitations->setObjectName(QStringLiteral("onboarding-path-invitations"));
     invitations->setOnTap([this] { push(QStringLiteral("/onboarding/invitations")); });
     cards_->addWidget(invitations);
-    invitations->show();
     cards_->addSpacing(20);
   }
   auto* link = new ActionCard(kLinkIcon, l10n.onboardingPathChurchLinkTitle(),
@@ -134,7 +131,8 @@ void PathSelectionScreen::rebuildCards() {
     link->setOnTap([this] { foundation::spawn(runChurchLinkSheet(), kPathSelectionScreenArea); });
   cards_->addWidget(link);
   // Shown now rather than on the layout's queued show, so the frame painted next already has the cards.
-  link->show();
+  rebuilt.placeLaidOut(cards_);
+  rebuilt.handBack(cardsBox_);
 }
 
 AuthTopBarIconButton* PathSelectionScreen::makeLogoutButton() {

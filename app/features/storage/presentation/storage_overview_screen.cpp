@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/list/pull_to_refresh.h"
@@ -94,13 +95,16 @@ QCoro::Task<> StorageScreen::refresh() {
 }
 
 void StorageScreen::render() {
-  while (QLayoutItem* item = workspacesLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  // The workspaces come with the server's answer, after the screen was built: their sections take the
+  // list's place in the Tab order, and the keyboard on one of their controls stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(workspacesLayout_);
+  fillWorkspaces();
+  rebuilt.placeLaidOut(workspacesLayout_);
+  rebuilt.handBack(workspaces_);
+}
+
+void StorageScreen::fillWorkspaces() {
   const StorageStrings s = StorageStrings::of(this);
   const auto value = scope_.read(userStorageControllerProvider);
   if (value.isLoading() && !value.hasValue()) {

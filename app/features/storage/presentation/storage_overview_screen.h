@@ -33,6 +33,8 @@ class StorageScreen : public QWidget {
 
  private:
   void render();
+  // The workspaces' sections, or what stands in their place, into an emptied list.
+  void fillWorkspaces();
 
   foundation::ConsumerScope scope_;
   QWidget* workspaces_ = nullptr;

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/features/storage/domain/storage_format.h"
@@ -140,13 +141,10 @@ StorageCleanupSection::StorageCleanupSection(foundation::ProviderContainer& cont
 }
 
 void StorageCleanupSection::render() {
-  while (QLayoutItem* item = layout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
+  // The presets come with their summaries, after the page was built: their rows take the section's place in
+  // the Tab order (before the next workspace's), and the keyboard on one stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout_);
   const StorageStrings texts = StorageStrings::of(this);
   const StorageStrings s(texts);
   bool anyLoading = false;
@@ -197,6 +195,8 @@ void StorageCleanupSection::render() {
     layout_->addWidget(card);
   }
   layout_->addWidget(storageCaption(s.storagePresetCaption(), this));
+  rebuilt.placeLaidOut(layout_);
+  rebuilt.handBack(this);
 }
 
 StorageWorkspaceSection::StorageWorkspaceSection(foundation::ProviderContainer& container,

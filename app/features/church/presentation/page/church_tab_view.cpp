@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/list/pull_to_refresh.h"
 #include "app/features/church/application/church_vitrine_providers.h"
@@ -84,14 +85,16 @@ void ChurchTabView::refresh() {
 }
 
 void ChurchTabView::render() {
-  if (content_) {
-    // A reload keeps the loaded church on screen.
-    if (showcase_.isLoading() && showcase_.hasValue() && content_->objectName() == u"church-tab-body"_s)
-      return;
-    content_->hide();
-    content_->deleteLater();
-    content_ = nullptr;
-  }
+  // A reload keeps the loaded church on screen.
+  if (content_ && showcase_.isLoading() && showcase_.hasValue() &&
+      content_->objectName() == u"church-tab-body"_s)
+    return;
+  // The church comes after the tab joined the window: its page takes the place of the spinner or the error
+  // in the Tab order (after the rail, under the brand bar), and the keyboard on a control stays on its
+  // namesake.
+  RebuiltPart rebuilt({});
+  if (content_) rebuilt.add(content_);
+  content_ = nullptr;
   const ChurchPageStrings t = ChurchPageStrings::of(this);
   QPointer<ChurchTabView> self(this);
   const bool slugFailed = slugValue_.hasError() && !slugValue_.isLoading();
@@ -150,8 +153,10 @@ void ChurchTabView::render() {
     content_ = tabCentred(spinner, this);
   }
   layout()->addWidget(content_);
-  content_->show();
+  rebuilt.place(content_);
   placeColumn();
+  rebuilt.handBack(content_);
+  rebuilt.drop();
 }
 
 void ChurchTabView::placeColumn() {

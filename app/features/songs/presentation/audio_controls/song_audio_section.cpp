@@ -10,6 +10,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/rebuilt_part.h"
 
 #include "foundation/async/spawn.h"
 
@@ -169,10 +170,10 @@ void SongAudioSection::setRecordings(QList<SongAudio> recordings, QString songTi
 }
 
 void SongAudioSection::rebuild() {
-  while (QLayoutItem* item = column_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
-    delete item;
-  }
+  // The recordings come with the song's audio, after the sheet was built: their rows take the section's place
+  // in the Tab order, under the sheet, and the keyboard on one stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(column_);
   rows_.clear();
   heading_ = nullptr;
   note_ = nullptr;
@@ -201,6 +202,8 @@ void SongAudioSection::rebuild() {
   note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   column_->addWidget(
       songAudioPadded(note_, QMargins(kAudioRowSidePadding, 12, kAudioRowSidePadding, 0), this));
+  rebuilt.placeLaidOut(column_);
+  rebuilt.handBack(this);
 }
 
 void SongAudioSection::onRowTapped(const SongAudio& audio) {

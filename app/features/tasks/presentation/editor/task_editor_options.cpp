@@ -2,6 +2,7 @@
 
 #include "app/core/theme/icons.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_part.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -38,17 +39,13 @@ constexpr char32_t kSavePresetGlyph = 0xE248;
 
 void refillTaskEditorSlot(QWidget* slot, QWidget* content) {
   auto* layout = static_cast<QVBoxLayout*>(slot->layout());
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* old = item->widget()) {
-      old->hide();
-      old->deleteLater();
-    }
-    delete item;
-  }
-  if (content) {
-    layout->addWidget(content);
-    content->show();
-  }
+  // Built again with what the member picked or the lists that came: the new content takes the slot's place
+  // in the Tab order, not the window's end, and the keyboard on a row stays on its namesake.
+  RebuiltPart rebuilt({});
+  rebuilt.addLaidOut(layout);
+  if (content) layout->addWidget(content);
+  rebuilt.placeLaidOut(layout);
+  rebuilt.handBack(slot);
 }
 
 QWidget* taskEditorSlot(QWidget* parent) {

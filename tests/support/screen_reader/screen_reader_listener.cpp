@@ -354,6 +354,26 @@ bool keepsItsTexts(uint role) {
 
 }  // namespace
 
+QStringList ScreenReaderListener::childPaths(const QString& service, const QString& path) const {
+  const QDBusMessage children =
+      bus_->call(QDBusMessage::createMethodCall(service, path, kAccessible, QStringLiteral("GetChildren")),
+                 QDBus::Block, kAnswerMs);
+  QStringList paths;
+  if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty()) return paths;
+  const QDBusArgument list = children.arguments().first().value<QDBusArgument>();
+  list.beginArray();
+  while (!list.atEnd()) {
+    QString childService;
+    QDBusObjectPath childPath;
+    list.beginStructure();
+    list >> childService >> childPath;
+    list.endStructure();
+    if (childService == service) paths.append(childPath.path());
+  }
+  list.endArray();
+  return paths;
+}
+
 QString ScreenReaderListener::panelTexts(const QString& service, const QString& path,
                                          const QString& panelName) const {
   const auto call = [&](const QString& at, const char* method) {
@@ -396,21 +416,9 @@ QString ScreenReaderListener::panelTexts(const QString& service, const QString& 
           texts.append(text);
       }
     }
-    const QDBusMessage children = call(at, "GetChildren");
-    if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty()) continue;
-    const QDBusArgument list = children.arguments().first().value<QDBusArgument>();
     QList<std::pair<QString, QString>> found;
     const QString name = at == path ? panelName : nameOf(at);
-    list.beginArray();
-    while (!list.atEnd()) {
-      QString childService;
-      QDBusObjectPath childPath;
-      list.beginStructure();
-      list >> childService >> childPath;
-      list.endStructure();
-      if (childService == service) found.append({childPath.path(), name});
-    }
-    list.endArray();
+    for (const QString& child : childPaths(service, at)) found.append({child, name});
     pending = found + pending;
   }
   return texts.join(QLatin1Char(' '));
@@ -447,22 +455,7 @@ bool ScreenReaderListener::isLayoutOnly(const QString& service, const QString& p
   const QDBusReply<QDBusVariant> application = bus_->call(get, QDBus::Block, kAnswerMs);
   if (application.isValid() && application.value().variant().toString() == name) return true;
   // So is one that holds a list's, a menu's or a tree's items, or whose only part bears its name.
-  const QDBusMessage children =
-      bus_->call(QDBusMessage::createMethodCall(service, panel, kAccessible, QStringLiteral("GetChildren")),
-                 QDBus::Block, kAnswerMs);
-  if (children.type() != QDBusMessage::ReplyMessage || children.arguments().isEmpty()) return false;
-  QList<QString> paths;
-  const QDBusArgument list = children.arguments().first().value<QDBusArgument>();
-  list.beginArray();
-  while (!list.atEnd()) {
-    QString childService;
-    QDBusObjectPath childPath;
-    list.beginStructure();
-    list >> childService >> childPath;
-    list.endStructure();
-    paths.append(childPath.path());
-  }
-  list.endArray();
+  const QStringList paths = childPaths(service, panel);
   if (paths.isEmpty()) return false;
   const QDBusReply<uint> first = bus_->call(
       QDBusMessage::createMethodCall(service, paths.first(), kAccessible, QStringLiteral("GetRole")),

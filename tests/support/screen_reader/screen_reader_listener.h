@@ -76,6 +76,8 @@ class ScreenReaderListener : public QObject {
   // order, each once, of three words or more, that have no relation, lie in no table, tree, menu, list box,
   // scroll pane, split pane or combo box and neither repeat its name or their parent's nor lie in its name;
   // empty when there is none.
+  // The children of `path` that belong to the same application, in tree order.
+  QStringList childPaths(const QString& service, const QString& path) const;
   QString panelTexts(const QString& service, const QString& path, const QString& panelName) const;
   // Whether a reader passes the panel by as mere layout as the focus enters it, saying nothing of it.
   bool isLayoutOnly(const QString& service, const QString& panel, const QString& name) const;

@@ -91,11 +91,6 @@ const QStringList kKnownBadlyRead = knownBadlyRead();
 // (TabWalk::described), waiting for their parts to be built through the kit (rebuilt_part.h). A row walked
 // otherwise fails, so a new fault is seen at once and a mended row comes off the list.
 const QHash<QString, QString> kKnownWalks = {
-    // The chat's messages come after its composer: chat: owned by another change.
-    {u"/chat/:chatId"_s,
-     u"Tab walks chat-app-bar-back → chat-app-bar-search → composer-attach → composer-field → composer-emoji-toggle → mic → message-list-view; drawn chat-app-bar-back → chat-app-bar-search → message-list-view → composer-attach → composer-field → composer-emoji-toggle → mic"_s},
-    {u"a chat"_s,
-     u"Tab walks chat-app-bar-back → chat-app-bar-title → chat-app-bar-search → chat-app-bar-trailing → composer-attach → composer-field → composer-emoji-toggle → mic → message-list-view; drawn chat-app-bar-back → chat-app-bar-title → chat-app-bar-search → chat-app-bar-trailing → message-list-view → composer-attach → composer-field → composer-emoji-toggle → mic"_s},
     // The password field's eye is linked after its editor as the field builds it (buildInput), yet walked
     // after the screen's last control once the screen joins the window: to find what moves it there.
     {u"/auth/password-login"_s,
@@ -419,7 +414,7 @@ class AppScreensAccessibilityTest : public ::testing::Test {
 
 // Each row walked out of the drawn order is a decision: a new one waits here with its reason, or is mended.
 TEST(AppScreensTabWalkTest, TheRowsWalkedOutOfTheirDrawnOrderAreAHeldNumber) {
-  EXPECT_EQ(kKnownWalks.size(), 5);
+  EXPECT_EQ(kKnownWalks.size(), 3);
 }
 
 TEST_F(AppScreensAccessibilityTest, EveryScreenReadsItsControlsWellInEnglishAndRussian) {

@@ -2,7 +2,8 @@
 // order they are drawn, the rail's column first, top to bottom, then the screen beside it. From the rail's
 // Events the walk reaches the rail's Search under the sections, then the Upcoming / Past switch over the
 // list, then the list; with the personal chat open beside the chats list, the rows over the list
-// (acquaintance requests) come before the list and the chat's Search in its bar before the composer. An item
+// (acquaintance requests) come before the list and the chat's Search in its bar before the composer; a group
+// chat and a channel opened by Return are walked bar, messages, composer, as they are drawn. An item
 // opened beside its list (a task, a contact, a group, a ministry) is walked after the list, all of its
 // controls in one run, top to bottom as it draws them. Parts made with a server's answer, after the window
 // was built, are met where they are drawn. After a switch to Russian, sections opened for the first time are
@@ -55,7 +56,7 @@ class TabOrderE2ETest : public OneClientE2ETest {
   }
 
   // The row `row` of the list `list` ("contact-row-*": the top one of those rows; the list's top row when
-  // none) opened by keyboard: Tab to the list, Down to the row (the first Down takes the top row), Return.
+  // none) opened by keyboard: Tab to the list, Home to its top row, Down to the row, Return.
   ::testing::AssertionResult openRowOf(ClientRun& client, const QString& list, const QString& row = {}) {
     if (auto r = steps_.moveFocusTo(client, list); !r) return r;
     int above = 0;
@@ -73,7 +74,9 @@ class TabOrderE2ETest : public OneClientE2ETest {
         above += box && at && at->top() < box->top();
       }
     }
-    for (int i = 0; i <= above; ++i)
+    // Home takes the top row wherever the list's row stood (a row opened before keeps it), then Down.
+    if (auto r = steps_.press(client, QStringLiteral("Home")); !r) return r;
+    for (int i = 0; i < above; ++i)
       if (auto r = steps_.press(client, QStringLiteral("Down")); !r) return r;
     return steps_.press(client, QStringLiteral("Return"));
   }
@@ -194,6 +197,32 @@ class TabOrderE2ETest : public OneClientE2ETest {
     steps_.keep(client, QStringLiteral("beside-") + section);
   }
 
+  // Waits until a widget whose path ends with `path` shows inside the widget named `within` (a chat's Search
+  // in the chat just opened, not in the one before it).
+  static bool showsWithin(ClientRun& client, const QString& within, const QString& path) {
+    const QString inside = QLatin1Char('/') + within + QLatin1Char('/');
+    return eventually(
+        [&] {
+          const QStringList found = client.widgets(path);
+          return std::any_of(found.cbegin(), found.cend(),
+                             [&](const QString& at) { return at.contains(inside); });
+        },
+        30000);
+  }
+
+  // The chat of the chats list's row `row` opened by Return, once its bar's actions have come, and the walk
+  // begun from the rail's Chats.
+  std::function<::testing::AssertionResult()> opensChat(ClientRun& client, const QString& row) {
+    return [this, &client, row]() -> ::testing::AssertionResult {
+      if (auto r = openRowOf(client, QStringLiteral("chat-list-rows"), row); !r) return r;
+      const QString detail = QStringLiteral("chat-detail-") + row.section(QLatin1Char('-'), -1);
+      if (!showsWithin(client, detail, QStringLiteral("chat-app-bar-search")))
+        return ::testing::AssertionFailure()
+               << "the chat's Search never showed: " << E2ESteps::describe(client);
+      return steps_.moveFocusTo(client, QStringLiteral("home-rail-chats"));
+    };
+  }
+
   ::testing::AssertionResult startSignedIn(ClientRun& client) {
     if (!client.start()) return ::testing::AssertionFailure() << "the client did not start";
     if (!client.waitForScreen(QStringLiteral("/market")))
@@ -227,6 +256,22 @@ TEST_F(TabOrderE2ETest, TabWalksTheRailThenThePaneWhereEachPartIsDrawn) {
        },
        {QStringLiteral("chats-intro-requests-entry"), QStringLiteral("chat-list-rows"),
         QStringLiteral("chat-app-bar-search"), QStringLiteral("composer-field")}},
+      // A group chat opened by Return: its bar, drawn over the messages, from Back to the avatar, then the
+      // messages, then the composer under them.
+      {"a group chat's bar before its messages",
+       chats,
+       opensChat(client, QStringLiteral("chat-row-2")),
+       {QStringLiteral("chat-list-rows"), QStringLiteral("chat-app-bar-back"),
+        QStringLiteral("chat-app-bar-title"), QStringLiteral("chat-app-bar-search"),
+        QStringLiteral("chat-app-bar-trailing"), QStringLiteral("message-list-view"),
+        QStringLiteral("composer-field")}},
+      // A channel the member only reads, opened by Return: the same bar, then the messages.
+      {"a channel's bar before its messages",
+       chats,
+       opensChat(client, QStringLiteral("chat-row-3")),
+       {QStringLiteral("chat-list-rows"), QStringLiteral("chat-app-bar-back"),
+        QStringLiteral("chat-app-bar-title"), QStringLiteral("chat-app-bar-search"),
+        QStringLiteral("chat-app-bar-trailing"), QStringLiteral("message-list-view")}},
       // The rail's section, its Search under it, then the pane from its top, the switch over the list.
       {"events",
        QStringLiteral("home-rail-module-events"),

@@ -205,19 +205,9 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   background_ = new ChatBackground(container_, kind.surface(), this);
   content_ = new QWidget();
   background_->setContent(content_);
-  pull_ = new PullToRefresh(content_);
-  pull_->setObjectName(QStringLiteral("chat-refresh"));
-  pull_->setPullsRefresh(false);
-  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container_, uploadProgress_)),
-                          content_);
-  pull_->setBody(list_);
-  list_->setLabels(labels_, kind.group, kind.channel);
-  list_->setUnreadCountAtOpen(args_.unreadCount);
-  list_->setFirstLoadRunning(true);
-  list_->setClipboard(container_.read(clipboardProvider));
-  list_->installEventFilter(this);
-  actions_ = new ChatMessageActions(container_, list_, key());
-  scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
+  // Tab meets controls in the order they were made, not the order they are raised in: what is drawn over the
+  // top of the messages (the bar, the search bar in its place, the pinned banner under it) is made before
+  // them, so that it is walked first, and the composer under the messages after them.
   appBar_ = new ChatAppBar(content_);
   appBar_->setObjectName(QStringLiteral("chat-app-bar"));
   appBar_->setOnBack([this] { this->onBack(); }, ChatComposerStrings::of(this).chatAppBarBack());
@@ -231,6 +221,19 @@ void ChatScreen::buildViews(const ChatScreenKind& kind) {
   banner_->hide();
   banner_->setOnTap([this] { onPinnedBannerTap(); });
   banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings::of(this).chatScreenAllPinned());
+  pull_ = new PullToRefresh(content_);
+  pull_->setObjectName(QStringLiteral("chat-refresh"));
+  pull_->setPullsRefresh(false);
+  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container_, uploadProgress_)),
+                          content_);
+  pull_->setBody(list_);
+  list_->setLabels(labels_, kind.group, kind.channel);
+  list_->setUnreadCountAtOpen(args_.unreadCount);
+  list_->setFirstLoadRunning(true);
+  list_->setClipboard(container_.read(clipboardProvider));
+  list_->installEventFilter(this);
+  actions_ = new ChatMessageActions(container_, list_, key());
+  scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
   dropOverlay_ = new ChatDropOverlay(this);
   dropOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
   dropOverlay_->hide();

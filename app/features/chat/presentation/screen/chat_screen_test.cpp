@@ -332,6 +332,21 @@ TEST_F(ChatScreenTest, TheBarsSearchIsWalkedInTheBarBeforeTheComposer) {
       << "from Back, Tab went " << walked.join(u" → "_s).toStdString();
 }
 
+// The bar is drawn over the messages and the composer under them: Tab walks the bar from Back to the avatar,
+// then the messages, then the composer, never the messages before the bar.
+TEST_F(ChatScreenTest, TheBarIsWalkedBeforeTheMessagesAndTheMessagesBeforeTheComposer) {
+  ChatScreen* screen = show({.chatId = 1});
+  QApplication::setActiveWindow(&window_);
+  ASSERT_NE(screen->findChild<QWidget*>(u"chat-app-bar-search"_s), nullptr);
+  QWidget* back = screen->findChild<QWidget*>(u"chat-app-bar-back"_s);
+  ASSERT_NE(back, nullptr);
+  const QStringList walked = foundation::testing::tabWalk(back);
+  const QStringList drawn{u"chat-app-bar-title"_s, u"chat-app-bar-search"_s, u"chat-app-bar-trailing"_s,
+                          u"message-list-view"_s, u"composer-field"_s};
+  EXPECT_EQ(foundation::testing::walkedAmong(walked, drawn), drawn)
+      << "from Back, Tab went " << walked.join(u" → "_s).toStdString();
+}
+
 TEST_F(ChatScreenTest, PinsShowUnderTheBarAndGiveWayToSearch) {
   routes[u"GET /api/v1/chats/1/pins"_s] = [](auto&) { return ok(envelope(screenPinsReply({10, 20, 30}))); };
   ChatScreen* screen = show({.chatId = 1});

@@ -49,6 +49,12 @@ QPointer<QWidget>& waitingQuietly() {
   return waiting;
 }
 
+// The control that takes the keyboard when `w` is given it: `w` itself, or the end of its focus proxies.
+QWidget* takerOf(QWidget* w) {
+  while (QWidget* proxy = w->focusProxy()) w = proxy;
+  return w;
+}
+
 bool works(const QWidget* w) {
   const auto* control = dynamic_cast<const AccessibleControl*>(w);
   return control && control->accessibleBusy();
@@ -112,6 +118,10 @@ class KeyboardHomeWatcher : public QObject {
   }
 
   void focusChanged(QWidget* now) {
+    // What the kit gave the keyboard to counts as its place only until the keyboard moves on: held longer,
+    // a control the member left long ago (the rail's item, built again once under the keyboard) would keep
+    // the keyboard whenever Qt throws it there from a control that went.
+    if (QWidget* given = givenByKit().data(); given && now != takerOf(given)) givenByKit() = nullptr;
     // Whether the keyboard left the control it was on because that went (deleted, hidden, disabled, on its
     // way out, or the keyboard went nowhere), rather than by the member's move.
     const bool noted = !had_.isNull() || !key_.isEmpty() || !around_.isEmpty();

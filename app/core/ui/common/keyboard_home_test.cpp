@@ -141,6 +141,21 @@ TEST_F(KeyboardHomeTest, TheKeyboardOfAControlThatWentLandsByTheRuleNeverOnTheWi
   }
 }
 
+// A control the kit gave the keyboard to once (the rail's item, its badge built again under the keyboard) is
+// no home for it later: the member went on, and the control they are on hides (a composer that turns out
+// read-only), Qt throwing the keyboard on to that control, the next in the window. It still lands by the rule.
+TEST_F(KeyboardHomeTest, AControlTheKitGaveTheKeyboardToOnceIsNoHomeForItLater) {
+  giveKeyboard(search_);
+  settle();
+  ASSERT_EQ(focused(), QStringLiteral("rail-search"));
+  control(QStringLiteral("submit"))->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(focused(), QStringLiteral("submit"));
+  control(QStringLiteral("submit"))->hide();
+  settle();
+  EXPECT_EQ(focused(), QStringLiteral("pane-title"))
+      << "the keyboard stayed where Qt threw it, on a control the kit had given it to before";
+}
+
 // The home the rule gives, asked directly: a control on its way out (its part leaving, still shown while it
 // slides away) is passed over though it bears the name, and a pane that holds the window's first control
 // (the whole shell) gives none rather than that control, which a reader would say with nothing to do with

@@ -223,6 +223,44 @@ class TabOrderE2ETest : public OneClientE2ETest {
     };
   }
 
+  // Return on a row of a list opens its item beside the list. Once the item has loaded (`loaded` shows in
+  // `within`), the
+  // keyboard is where the member can go on from: in a chat, drawn right of the list (its composer, or for a
+  // channel they only read its first control), or, for an item said by its title while the keyboard stays
+  // in the list (a ministry, a group), on the list, to open the next one. Never elsewhere in the window.
+  struct Landing {
+    const char* name;
+    QString section;
+    QString list;
+    QString row;
+    QString within;
+    QString loaded;
+    bool intoItem;
+  };
+
+  void expectKeyboardWhereTheItemOpened(ClientRun& client, const Landing& l) {
+    SCOPED_TRACE(l.name);
+    ASSERT_TRUE(openByRail(client, l.section)) << E2ESteps::describe(client);
+    ASSERT_TRUE(client.waitForWidget(l.list)) << E2ESteps::describe(client);
+    ASSERT_TRUE(openRowOf(client, l.list, l.row));
+    ASSERT_TRUE(showsWithin(client, l.within, l.loaded)) << E2ESteps::describe(client);
+    const std::optional<QRect> list = client.widget(l.list);
+    ASSERT_TRUE(list) << E2ESteps::describe(client);
+    const auto landed = [&] {
+      const QString focus = client.focused();
+      if (!l.intoItem) return stopOf(focus) == stopOf(l.list);
+      const std::optional<QRect> box = focus.isEmpty() ? std::nullopt : client.widget(focus);
+      return box && box->left() >= list->right();
+    };
+    // Settled: there at a listing after the item showed what it loads, and still at the next.
+    const bool settled =
+        eventually([&] { return landed() && client.waitForNextListing() && landed(); }, 20000);
+    EXPECT_TRUE(settled) << "Return on " << (l.row.isEmpty() ? "the top row" : l.row.toStdString())
+                         << " left the keyboard on " << client.focused().toStdString() << ", not "
+                         << (l.intoItem ? "in the item opened beside " : "on ") << l.list.toStdString();
+    steps_.keep(client, QStringLiteral("landing-") + QString::fromLatin1(l.name).replace(u' ', u'-'));
+  }
+
   ::testing::AssertionResult startSignedIn(ClientRun& client) {
     if (!client.start()) return ::testing::AssertionFailure() << "the client did not start";
     if (!client.waitForScreen(QStringLiteral("/market")))
@@ -308,6 +346,30 @@ TEST_F(TabOrderE2ETest, AnItemOpenedBesideItsListIsWalkedAfterTheListTopToBottom
   for (const auto& row : sections)
     expectItemAfterList(client, QString::fromLatin1(row.section), QString::fromLatin1(row.list),
                         QString::fromLatin1(row.row), QString::fromLatin1(row.shows));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+// Return on a list's row opens the item beside the list, and the keyboard lands where the member goes on from
+// also where they may only read the item: a channel without its composer, a ministry they do not lead.
+TEST_F(TabOrderE2ETest, AnItemOpenedByReturnLeavesTheKeyboardWhereTheMemberGoesOn) {
+  ClientRun client(home_.path(), QStringLiteral("tab-order-landing"), backend_, display_,
+                   ClientRun::Keyring::none);
+  ASSERT_TRUE(startSignedIn(client));
+  const Landing landings[] = {
+      {"a group chat", QStringLiteral("home-rail-chats"), QStringLiteral("chat-list-rows"),
+       QStringLiteral("chat-row-2"), QStringLiteral("chat-detail-2"), QStringLiteral("chat-app-bar-search"),
+       true},
+      {"a channel the member reads", QStringLiteral("home-rail-chats"), QStringLiteral("chat-list-rows"),
+       QStringLiteral("chat-row-3"), QStringLiteral("chat-detail-3"), QStringLiteral("chat-app-bar-search"),
+       true},
+      {"a ministry the member does not lead", QStringLiteral("home-rail-module-ministries"),
+       QStringLiteral("ministries-list"), QString(), QStringLiteral("ministries-pane-detail"),
+       QStringLiteral("ministry-detail"), false},
+      {"a group", QStringLiteral("home-rail-module-smallGroups"), QStringLiteral("groups-own-list"),
+       QStringLiteral("group-row-*"), QStringLiteral("groups-pane-detail"), QStringLiteral("group-info-card"),
+       false},
+  };
+  for (const Landing& l : landings) expectKeyboardWhereTheItemOpened(client, l);
   ASSERT_TRUE(steps_.quit(client));
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/platform/platform_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
+#include "app/core/ui/common/keyboard_home.h"
 #include "app/core/ui/common/screen_find.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -124,6 +125,9 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
       scope_(container, this),
       searchText_(std::make_unique<TextEditingController>()) {
   setObjectName(QStringLiteral("chat-screen"));
+  // A control of the chat that goes from under the keyboard (a composer that turns read-only once a channel
+  // has loaded) hands it to the chat's own first control, not to the window's next one (the rail's).
+  markKeyboardPane(this);
   setAcceptDrops(true);
   if (args_.threadRootId) args_.unreadCount = 0;
   labels_ = container.read(chatScreenLabelsProvider)->of(ChatListTexts::of(this), locale().name());
